@@ -1,0 +1,50 @@
+#pragma once
+// The settings file: ten lines addressed by number, ended by CR LF.
+// Reading stops at a CR (a LF right after it belongs to the line end) and at
+// character 26. Paths are Windows-1252 bytes.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+inline constexpr int max_parametre = 10;
+
+// Returns line N of the file, empty when the file is missing or unreadable,
+// shorter than N lines, or when N is below 1.
+std::string LireParametre(const std::string& fichier, int N);
+
+enum class Ecriture { ecrite, echec, hors_limites };
+
+// Sets line N (1 to 10) and writes the ten lines back through a temporary
+// file renamed into place, so a failed write leaves the old file whole.
+// N above 10 or below 1 writes nothing (hors_limites).
+Ecriture EcrireParametre(const std::string& valeur, const std::string& fichier, int N);
+
+// The message shown when a line number above ten is asked for.
+std::string message_max_parametre();
+
+// Converts a text to an integer: empty gives `defaut`; decimal with a sign,
+// or hexadecimal after "$", "x", "X", "0x", "0X"; leading spaces allowed;
+// 32-bit range. Returns nothing for any other text.
+std::optional<std::int32_t> convertir_entier(const std::string& texte, std::int32_t defaut);
+
+// The conversion error: "'<texte>' n'est pas une valeur entière correcte".
+std::string message_entier_incorrect(const std::string& texte);
+
+struct ErreurEntier {
+    std::string message;  // without the final full stop
+};
+
+// Returns convertir_entier's value, or throws ErreurEntier.
+std::int32_t EntierOuDefaut(const std::string& texte, std::int32_t defaut);
+
+struct Parametres {
+    std::string repertoire_liste;
+    std::string nom_liste;
+    int longueur = 0;   // item of the length group
+    int essais = 0;     // item of the tries group
+    std::int32_t couleur = 11597567;
+};
+
+// Writes lines 1 to 5 from the values, each through EcrireParametre.
+void SauverParametres(const std::string& fichier, const Parametres& p);

@@ -1,0 +1,34 @@
+#pragma once
+// The results log: one line per finished game, kept in "mem_1.txt" beside
+// the executable. Texts use CR LF line breaks and Windows-1252 bytes.
+
+#include <string>
+#include <string_view>
+
+// Returns `texte` followed by copies of `c` up to n + 1 characters, or
+// unchanged when it is longer than n.
+std::string CompleterEspaces(std::string_view texte, int n, char c);
+
+// Returns the results line of a finished game (word and length padded to 16,
+// tab, outcome, tab, "<n> ok", tab, "<n> faux").
+std::string ligne_resultat(const std::string& mot_tire, const std::string& resultat_partie,
+                           int nb_reussis, int nb_rates);
+
+// Returns the text with the line added after its last line: followed by
+// CR LF when the text is empty or ends with a line break, else preceded by it.
+std::string ajouter_ligne(std::string_view texte, std::string_view ligne);
+
+// Returns the text with every CR LF, lone CR and lone LF made CR LF.
+std::string normaliser_fins_de_ligne(std::string_view texte);
+
+enum class Lecture { absent, lu, illisible };
+
+// Reads the log file whole into `texte` (line breaks normalised to CR LF).
+Lecture charger_journal(const std::string& chemin, std::string& texte);
+
+// Writes the log through a temporary file renamed into place; false when the
+// write failed, the old file then being left whole.
+bool sauver_journal(const std::string& chemin, std::string_view texte);
+
+// Returns the path of the log in the executable's folder.
+std::string chemin_journal(const std::string& repertoire_programme);

@@ -1,0 +1,140 @@
+#pragma once
+// The window's building blocks, with the behaviour the game relies on:
+// labels that size themselves to their text, raised panels that act as
+// buttons, radio groups whose handler also runs when the program changes
+// the selection, memos and edits with the hooks the handlers need.
+
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QWidget>
+
+#include <functional>
+
+class QRadioButton;
+
+// A one-line, opaque label that sizes itself to its text in its font. "&"
+// underlines the next character and is not shown; "&&" shows one "&".
+class Etiquette : public QWidget {
+    Q_OBJECT
+public:
+    explicit Etiquette(QWidget* parent = nullptr);
+
+    QString text() const { return texte_; }
+    // Sets the text and resizes the label to it.
+    void setText(const QString& texte);
+
+    // Background (the label is opaque) and text colours.
+    void setCouleurFond(const QColor& couleur);
+    QColor couleurFond() const;
+    void setCouleurTexte(const QColor& couleur);
+    QColor couleurTexte() const;
+
+    // Returns the width of a text as this label would show it in `police`.
+    static int largeur_texte(const QString& texte, const QFont& police);
+
+    QSize sizeHint() const override;
+
+signals:
+    void double_clic();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    void ajuster();
+    QString texte_;
+};
+
+// A raised panel with a centred caption; clicking it (when enabled) emits
+// clic(). A disabled panel draws its caption greyed. Takes no focus.
+class Panneau : public QWidget {
+    Q_OBJECT
+public:
+    explicit Panneau(QWidget* parent = nullptr);
+
+    QString caption() const { return caption_; }
+    void setCaption(const QString& caption);
+
+    void setCouleur(const QColor& couleur);
+    QColor couleur() const;
+
+signals:
+    void clic();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    QString caption_;
+    bool appuye_ = false;
+};
+
+// Radio items in one column. clic() runs whenever the selected item changes,
+// by the player or by setItemIndex; selecting the selected item runs nothing.
+class GroupeRadio : public QGroupBox {
+    Q_OBJECT
+public:
+    explicit GroupeRadio(QWidget* parent = nullptr);
+
+    void setItems(const QStringList& items);
+    int count() const;
+    // -1 when no item is selected.
+    int itemIndex() const { return index_; }
+    // Keeps the index within -1 and the last item, then selects it; emits
+    // clic() when it differs from the current one.
+    void setItemIndex(int index);
+
+signals:
+    void clic();
+
+private:
+    QList<QRadioButton*> boutons_;
+    int index_ = -1;
+};
+
+// A multi-line text panel whose lines are counted as the game counts them
+// (a trailing empty line is not a line).
+class Memo : public QPlainTextEdit {
+    Q_OBJECT
+public:
+    explicit Memo(QWidget* parent = nullptr);
+
+    // Returns the number of lines, a trailing empty line not counted.
+    int nombre_lignes() const;
+    // Returns line i (from 0).
+    QString ligne(int i) const;
+    // Returns the index of the line holding the caret.
+    int ligne_du_curseur() const;
+    // Adds a line after the last one: right there when the text is empty or
+    // ends with a line break (then followed by one), else after a line break.
+    void ajouter_ligne(const QString& ligne);
+
+signals:
+    void double_clic();
+
+protected:
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+};
+
+// A one-line edit. entree_focus() runs when it receives the focus; every
+// typed character (Enter as '\r') goes through sur_touche, which may change
+// it; a character changed to '\0' is dropped. Enter adds nothing to the text.
+class ChampTexte : public QLineEdit {
+    Q_OBJECT
+public:
+    explicit ChampTexte(QWidget* parent = nullptr);
+
+    std::function<void(QChar&)> sur_touche;
+
+signals:
+    void entree_focus();
+
+protected:
+    void focusInEvent(QFocusEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+};

@@ -1,0 +1,31 @@
+#pragma once
+// Every outside program is started through lancer(), so that tests can
+// record launches. Programs get an argument vector, never a shell string.
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+namespace lanceur {
+
+struct Lancement {
+    enum class Genre {
+        adresse,    // a web address, opened in the default browser
+        fichier,    // a local file, opened in the desktop's default application
+        programme,  // a program started with its arguments
+    };
+    Genre genre = Genre::adresse;
+    QString cible;           // the address, the file path or the program
+    QStringList arguments;   // for a program only
+};
+
+using Executeur = std::function<bool(const Lancement&)>;
+
+// Starts the launch without waiting; returns false when it could not start.
+bool lancer(const Lancement& lancement);
+
+// Replaces how launches are carried out; an empty function restores the real one.
+void remplacer_executeur(Executeur executeur);
+
+} // namespace lanceur

@@ -1,0 +1,31 @@
+#pragma once
+// Screen-wide services: the busy cursor, immediate repaint, a short pause,
+// moving the pointer, and the screen's size.
+
+#include <QRect>
+#include <Qt>
+
+class QWidget;
+
+namespace systeme {
+
+// Sets the screen-wide cursor to the hourglass.
+void curseur_sablier();
+// Sets the screen-wide cursor to the arrow, forced over every control.
+void curseur_fleche();
+// Returns the screen-wide cursor's shape (Qt::ArrowCursor when none was set).
+Qt::CursorShape curseur_ecran();
+
+// Repaints a widget at once.
+void repeindre(QWidget* widget);
+
+// Sleeps the given number of milliseconds without handling events.
+void pause_ms(int millisecondes);
+
+// Moves the mouse pointer to a screen position.
+void deplacer_pointeur(int x, int y);
+
+// Returns the primary screen's geometry.
+QRect ecran();
+
+} // namespace systeme

@@ -1,0 +1,40 @@
+#pragma once
+// The state of the game: the drawn word, the player's progress, the outcome
+// of the game just finished and the word-list context. One instance is owned
+// by the main window; the rules in play/ read and change it.
+// Texts are Windows-1252 bytes.
+
+#include "wordlist/liste_chaines.h"
+
+#include <string>
+
+struct EtatJeu {
+    std::string mot_tire;            // the drawn entry as the list holds it
+    std::string mot_sans_accents;    // mot_tire folded: the word played
+    std::string mot_recherche;       // the word the web lookup searches for
+    std::string definition_mot;      // definition of the drawn word
+    std::string lettres_trouvees;    // letters pressed that hit, in order
+    std::string masque;              // the word as displayed
+    std::string lettres_incorrectes; // captions that missed, joined by " ,"
+    std::string resultat_partie;     // "gagné" or "perdu" right after a game
+
+    int nb_essais_max = 0;
+    int essais_restants = 0;         // 9999: no limit
+    int nb_reussis = 0;
+    int nb_rates = 0;
+    int lettres_restantes = 0;       // presses left, 26 at each new word
+
+    bool liste_en_minuscules = false;
+    bool mode_extrait = false;
+    std::string motif_extrait;
+
+    ListeChaines liste_mots;
+    ListeChaines liste_definitions;
+    ListeChaines liste_extrait;      // raw lines after a load, then the extract
+
+    std::string repertoire_programme;
+    std::string fichier_parametres;
+    std::string repertoire_liste;
+    std::string nom_liste;
+    std::string chemin_liste;
+};

@@ -1,0 +1,44 @@
+#pragma once
+// The rules of one game as plain functions over the game state: the tries
+// rule and its bounds, the mask, the judging of one letter and the end.
+
+#include "play/etat_jeu.h"
+
+#include <string>
+
+inline constexpr int sans_limite = 9999;
+
+// Returns the tries allowed by the item of the tries group (-1: none) for a
+// played word, bounds applied; `precedent` is kept when no item is selected.
+int essais_pour_choix(int choix, const std::string& mot_sans_accents, int precedent);
+
+// Returns the mask of the current word from the letters found so far.
+std::string ConstruireMasque(const EtatJeu& etat);
+
+// Sets the state up for a newly drawn word (mot_tire already set): fold,
+// empty the letters, build the mask, tries from the group's item, counters.
+void preparer_nouveau_mot(EtatJeu& etat, int choix_essais);
+
+enum class Casse { correcte, attendue_majuscule, attendue_minuscule };
+
+// Returns whether the played word contradicts the case of the list.
+Casse verifier_casse(const EtatJeu& etat);
+
+// Returns the text of the case message for the list `nom_liste`.
+std::string message_casse(Casse casse, const std::string& nom_liste);
+
+// Counts one press of a panel whose caption is `legende`: hit or miss,
+// counters, tries (not lowered when `sans_limite_choisi`), the mask.
+// The panel has already been used up (lettres_restantes lowered).
+void juger_lettre(EtatJeu& etat, char legende, bool sans_limite_choisi);
+
+enum class Issue { en_cours, gagnee, perdue };
+
+// Returns whether the game goes on, or is won or lost, after a press.
+Issue decider_fin(const EtatJeu& etat);
+
+// Returns the banner text of a finished game.
+std::string texte_bandeau(Issue issue, const std::string& mot_tire);
+
+// Returns the message of the end-of-game dialog for the game just played.
+std::string message_fin_partie(const EtatJeu& etat);

@@ -1,0 +1,40 @@
+#pragma once
+// What the status labels show, and the rule that fits a large label into the
+// window, as plain functions of the game state.
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+// Returns the number of characters of `texte` equal to `c` (0 to 255).
+std::uint8_t CompterCaractere(char c, const std::string& texte);
+
+// Returns the tries-left text: the number up to 1000, else "---".
+std::string texte_essais(int essais_restants);
+
+// Returns the wrong-letters line.
+std::string texte_lettres_incorrectes(const std::string& lettres_incorrectes);
+
+// Returns the letter count of the played word (blanks, apostrophes and
+// hyphens left out; exact beyond 255 characters).
+std::string texte_nombre_lettres(const std::string& mot_sans_accents);
+
+// Returns the title for the case of the list.
+std::string texte_titre(bool liste_en_minuscules);
+
+struct Ajustement {
+    int taille;  // font size in points
+    int gauche;  // left edge
+};
+
+inline constexpr int marge_gauche = 40;
+inline constexpr int taille_minimale = 4;
+
+// Fits a text into a parent `largeur_parent` wide: starting at `taille_depart`
+// points, shrinks by `pas` while the centred left edge is not past the margin.
+// `largeur_texte(taille)` measures the text at a size. Stops at taille_minimale.
+Ajustement ajuster_taille(int largeur_parent, int taille_depart, int pas,
+                          const std::function<int(int)>& largeur_texte);
+
+// Returns the centred left edge of a text `largeur` wide (rounded toward zero).
+int gauche_centree(int largeur_parent, int largeur);

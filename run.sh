@@ -1,0 +1,7 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds, and starts the game on the shipped default list.
+set -euo pipefail
+cd "$(dirname "${BASH_SOURCE[0]}")"
+./scripts/installer.sh
+./scripts/construire.sh
+exec ./build/app/talvoreen "$@"

@@ -1,0 +1,27 @@
+#!/usr/bin/env bash
+# Installs the Debian packages the project needs, only when some are missing.
+set -euo pipefail
+
+paquets=(
+  cmake ninja-build g++ pkg-config
+  qt6-base-dev libgl-dev
+  libbenchmark-dev
+  fonts-liberation
+)
+# libFuzzer targets are built with clang only on demand (TALVOREEN_FUZZ=ON).
+if [ "${TALVOREEN_FUZZ:-OFF}" = "ON" ]; then
+  paquets+=(clang libclang-rt-dev)
+fi
+
+manquants=()
+for p in "${paquets[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || manquants+=("$p")
+done
+[ ${#manquants[@]} -eq 0 ] && exit 0
+
+echo "Installation des paquets manquants : ${manquants[*]}"
+sudo_cmd=()
+[ "$(id -u)" -ne 0 ] && sudo_cmd=(sudo)
+export DEBIAN_FRONTEND=noninteractive
+"${sudo_cmd[@]}" apt-get update -qq
+"${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${manquants[@]}"

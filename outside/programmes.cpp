@@ -1,0 +1,1 @@
+#include "outside/programmes.h"

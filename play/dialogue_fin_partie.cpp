@@ -1,0 +1,1 @@
+#include "play/dialogue_fin_partie.h"

@@ -1,0 +1,1 @@
+#include "wordlist/cp1252.h"

@@ -1,0 +1,1 @@
+#include "wordlist/liste_chaines.h"

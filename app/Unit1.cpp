@@ -1,0 +1,774 @@
+#include "app/Unit1.h"
+
+#include "app/disposition.h"
+#include "outside/programmes.h"
+#include "persist/chemins.h"
+#include "persist/parametres.h"
+#include "persist/resultats.h"
+#include "platform/controles.h"
+#include "platform/dialogues.h"
+#include "platform/systeme.h"
+#include "play/dialogue_fin_partie.h"
+#include "play/regles.h"
+#include "play/statut.h"
+#include "wordlist/cp1252.h"
+#include "wordlist/extraits.h"
+#include "wordlist/liste_fichier.h"
+#include "wordlist/texte.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QColorDialog>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QIcon>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QTime>
+
+#include <random>
+
+namespace {
+
+constexpr QRgb fond_depart = 0xFFFFF6B0;           // RGB(255, 246, 176)
+constexpr std::int32_t valeur_fond_depart = 11597567;
+constexpr QRgb couleur_masque = 0xFFFE005B;        // RGB(254, 0, 91)
+constexpr QRgb couleur_lettres_incorrectes = 0xFFFD6666;  // RGB(253, 102, 102)
+constexpr QRgb couleur_panneau_utilise = 0xFFFD8958;      // RGB(253, 137, 88)
+const char* const liste_par_defaut = "mini liste 1461 mots.txt";
+
+// The custom colours of the colour chooser, slots A to I.
+constexpr QRgb couleurs_personnalisees[] = {
+    0xFFE8E8D0, 0xFFD7FFD7, 0xFF0000FF, 0xFF00FF00, 0xFFFFF6B0,
+    0xFFE8D0E8, 0xFFD0E8E8, 0xFFD7D7FF, 0xFFFFD7D7,
+};
+
+std::int32_t valeur_couleur(const QColor& c)
+{
+    return c.red() | (c.green() << 8) | (c.blue() << 16);
+}
+
+QColor couleur_valeur(std::int32_t v)
+{
+    return QColor(v & 0xFF, (v >> 8) & 0xFF, (v >> 16) & 0xFF);
+}
+
+QString q(const std::string& octets)
+{
+    return vers_qstring(octets);
+}
+
+template <class T>
+T* controle(QWidget* client, const char* nom)
+{
+    return client->findChild<T*>(QString::fromLatin1(nom));
+}
+
+} // namespace
+
+TForm1::TForm1(const QString& executable, QWidget* parent)
+    : QWidget(parent), executable_(executable)
+{
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QStringLiteral("Talvoreen  v1.33"));
+    setWindowIcon(QIcon(QStringLiteral(":/talvoreen.png")));
+
+    zone_ = new QScrollArea(this);
+    zone_->setFrameShape(QFrame::NoFrame);
+    zone_->setWidgetResizable(true);
+    client_ = new QWidget;
+    client_->setObjectName(QStringLiteral("client"));
+    client_->setAutoFillBackground(true);
+    client_->setMinimumSize(etendue_controles());
+    construire_controles(client_);
+    zone_->setWidget(client_);
+    resize(largeur_client_conception, hauteur_client_conception);
+
+#define TROUVER(type, nom) nom = controle<type>(client_, #nom)
+    TROUVER(Etiquette, Label1); TROUVER(Etiquette, Label_masque); TROUVER(Etiquette, Label_mot_a_deviner);
+    TROUVER(Etiquette, Label2); TROUVER(Etiquette, Label3); TROUVER(Etiquette, Label4);
+    TROUVER(Etiquette, Label5); TROUVER(Etiquette, Label6); TROUVER(Etiquette, Label7);
+    TROUVER(Etiquette, Label8); TROUVER(Etiquette, Label9); TROUVER(Etiquette, Label10);
+    TROUVER(Etiquette, Label11); TROUVER(Etiquette, Label12); TROUVER(Etiquette, Label13);
+    TROUVER(Etiquette, Label14); TROUVER(Etiquette, Label15); TROUVER(Etiquette, Label16);
+    TROUVER(Etiquette, Label17); TROUVER(Etiquette, Label18); TROUVER(Etiquette, Label19);
+    TROUVER(Etiquette, Label20); TROUVER(Etiquette, Label21); TROUVER(Etiquette, Label22);
+    TROUVER(Etiquette, Label23); TROUVER(Etiquette, Label24); TROUVER(Etiquette, Label25);
+    TROUVER(Etiquette, Label26); TROUVER(Etiquette, Label_definition);
+    TROUVER(Panneau, Panel_tirage_new_mot); TROUVER(Panneau, PanelAlphabet); TROUVER(Panneau, Panel1);
+    TROUVER(Panneau, Panel2); TROUVER(Panneau, Panel3);
+    TROUVER(QPushButton, SpeedButton1); TROUVER(QPushButton, Button1); TROUVER(QPushButton, Button2);
+    TROUVER(QPushButton, Button3); TROUVER(QPushButton, Button_quitter); TROUVER(QPushButton, Button_web_mot);
+    TROUVER(QPushButton, Button_extrait); TROUVER(QPushButton, Button_jouer_avec_extrait);
+    TROUVER(QPushButton, Button_annuler);
+    TROUVER(Memo, Memo1); TROUVER(Memo, Memo2);
+    TROUVER(GroupeRadio, RadioGroup_longueur_mot); TROUVER(GroupeRadio, RadioGroup_nb_essais);
+    TROUVER(ChampTexte, Edit_commencant_par); TROUVER(ChampTexte, Edit_contenant);
+#undef TROUVER
+
+    Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
+    Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    Memo2->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    Memo2->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    RadioGroup_longueur_mot->setItemIndex(0);
+    RadioGroup_nb_essais->setItemIndex(3);
+
+    OpenDialog1 = new QFileDialog(this);
+    OpenDialog1->setObjectName(QStringLiteral("OpenDialog1"));
+    ColorDialog1 = new QColorDialog(this);
+    ColorDialog1->setObjectName(QStringLiteral("ColorDialog1"));
+
+    relier_evenements();
+    qApp->installEventFilter(this);
+    zone_->setFocusPolicy(Qt::NoFocus);
+    Memo1->setFocus();
+
+    FormCreate();
+}
+
+TForm1::~TForm1()
+{
+    qApp->removeEventFilter(this);
+}
+
+void TForm1::relier_evenements()
+{
+    connect(Label18, &Etiquette::double_clic, this, [this] { Label18DblClick(); });
+    connect(SpeedButton1, &QPushButton::clicked, this, [this] { SpeedButton1Click(SpeedButton1); });
+    connect(Panel_tirage_new_mot, &Panneau::clic, this, [this] { Panel_tirage_new_motClick(Panel_tirage_new_mot); });
+    connect(Memo1, &Memo::double_clic, this, [this] { Memo1DblClick(); });
+    connect(RadioGroup_longueur_mot, &GroupeRadio::clic, this,
+            [this] { RadioGroup_longueur_motClick(RadioGroup_longueur_mot); });
+    connect(RadioGroup_nb_essais, &GroupeRadio::clic, this,
+            [this] { RadioGroup_nb_essaisClick(RadioGroup_nb_essais); });
+    connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
+    connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
+    connect(Button_quitter, &QPushButton::clicked, this, [this] { Button_quitterClick(Button_quitter); });
+    connect(Button_web_mot, &QPushButton::clicked, this, [this] { Button_web_motClick(Button_web_mot); });
+    connect(Button3, &QPushButton::clicked, this, [this] { Button3Click(); });
+    connect(Edit_commencant_par, &ChampTexte::entree_focus, this, [this] { Edit_commencant_parEnter(); });
+    connect(Edit_contenant, &ChampTexte::entree_focus, this, [this] { Edit_contenantEnter(); });
+    Edit_commencant_par->sur_touche = [this](QChar& k) { Edit_commencant_parKeyPress(Edit_commencant_par, k); };
+    Edit_contenant->sur_touche = [this](QChar& k) { Edit_contenantKeyPress(Edit_contenant, k); };
+    connect(Panel3, &Panneau::clic, this, [this] { Panel3Click(); });
+    connect(Button_extrait, &QPushButton::clicked, this, [this] { Button_extraitClick(Button_extrait); });
+    connect(Button_jouer_avec_extrait, &QPushButton::clicked, this,
+            [this] { Button_jouer_avec_extraitClick(Button_jouer_avec_extrait); });
+    connect(Button_annuler, &QPushButton::clicked, this, [this] { Button_annulerClick(Button_annuler); });
+    client_->installEventFilter(this);
+}
+
+// ---------------------------------------------------------------- start-up
+
+void TForm1::FormCreate()
+{
+    try {
+        construire_clavier();
+
+        QPalette p;
+        for (Etiquette* e : {Label_masque, Label11, Label5})
+            e->setCouleurTexte(QColor::fromRgb(couleur_masque));
+        Label_definition->setCouleurTexte(couleur_de(clBlue));
+        Label4->setCouleurTexte(QColor::fromRgb(couleur_lettres_incorrectes));
+        appliquer_couleur_fond(QColor::fromRgb(fond_depart));
+
+        Memo1->clear();
+
+        const QRect ecran = systeme::ecran();
+        move(ecran.x() + (ecran.width() - width()) / 2, ecran.y() + (ecran.height() - height()) / 2 - 100);
+
+        const std::string executable = depuis_qstring(QDir::toNativeSeparators(executable_));
+        etat.fichier_parametres = fichier_parametres_de(executable);
+        etat.repertoire_programme = dossier_de(executable);
+
+        std::string journal;
+        const std::string chemin_mem = chemin_journal(etat.repertoire_programme);
+        switch (charger_journal(chemin_mem, journal)) {
+        case Lecture::lu:
+            Memo1->setPlainText(q(normaliser_fins_de_ligne(journal)).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+            break;
+        case Lecture::illisible:
+            journal_illisible_ = true;
+            dialogues::message_erreur(
+                QStringLiteral("Le fichier des r\u00e9sultats n'a pas pu \u00eatre lu :\n%1\n\n"
+                               "Il ne sera pas remplac\u00e9 \u00e0 la fermeture du jeu.")
+                    .arg(q(chemin_mem)));
+            break;
+        case Lecture::absent:
+            break;
+        }
+
+        etat.liste_mots.clear();
+        etat.liste_extrait.clear();
+        etat.liste_definitions.clear();
+
+        restaurer_parametres();
+
+        Panel1->setGeometry(230, 64, 1130, 600);
+        Panel1->hide();
+
+        for (int i = 0; i < int(std::size(couleurs_personnalisees)); ++i)
+            QColorDialog::setCustomColor(i, QColor::fromRgb(couleurs_personnalisees[i]));
+
+        appliquer_couleur_fond(couleur_valeur(
+            EntierOuDefaut(LireParametre(etat.fichier_parametres, 5), valeur_fond_depart)));
+
+        ChargerListe(etat.chemin_liste);
+        Panel_tirage_new_motClick(this);
+        Memo2->clear();
+    } catch (const ErreurEntier& erreur) {
+        dialogues::message_erreur(q(erreur.message + "."));
+    }
+}
+
+void TForm1::restaurer_parametres()
+{
+    const std::string& fichier = etat.fichier_parametres;
+    if (QFileInfo::exists(q(fichier))) {
+        etat.repertoire_liste = LireParametre(fichier, 1);
+        etat.nom_liste = LireParametre(fichier, 2);
+        etat.chemin_liste = joindre_chemin(etat.repertoire_liste, etat.nom_liste);
+        if (!QFileInfo(q(etat.chemin_liste)).isFile())
+            SpeedButton1Click(SpeedButton1);
+        Label15->setText(q(etat.nom_liste));
+        RadioGroup_longueur_mot->setItemIndex(EntierOuDefaut(LireParametre(fichier, 3), 0));
+        RadioGroup_nb_essais->setItemIndex(EntierOuDefaut(LireParametre(fichier, 4), 0));
+    } else {
+        etat.repertoire_liste = joindre_chemin(etat.repertoire_programme, "dictionnaires");
+        etat.nom_liste = liste_par_defaut;
+        etat.chemin_liste = joindre_chemin(etat.repertoire_liste, etat.nom_liste);
+        sauver_parametres();
+    }
+}
+
+void TForm1::sauver_parametres()
+{
+    Parametres p;
+    p.repertoire_liste = etat.repertoire_liste;
+    p.nom_liste = etat.nom_liste;
+    p.longueur = RadioGroup_longueur_mot->itemIndex();
+    p.essais = RadioGroup_nb_essais->itemIndex();
+    p.couleur = valeur_couleur(couleur_fond_);
+    SauverParametres(etat.fichier_parametres, p);
+}
+
+// ---------------------------------------------------------------- shutdown
+
+void TForm1::FormClose()
+{
+    const std::string chemin_mem = chemin_journal(etat.repertoire_programme);
+    if (journal_illisible_) {
+        if (Memo1->nombre_lignes() > 0)
+            dialogues::message_erreur(
+                QStringLiteral("Les r\u00e9sultats de cette partie n'ont pas \u00e9t\u00e9 enregistr\u00e9s : "
+                               "le fichier\n%1\nn'a pas pu \u00eatre lu au d\u00e9marrage et reste tel quel.")
+                    .arg(q(chemin_mem)));
+    } else {
+        QString texte = Memo1->toPlainText();
+        const std::string octets = depuis_qstring(texte.replace(QLatin1Char('\n'), QStringLiteral("\r\n")));
+        if (!sauver_journal(chemin_mem, octets))
+            dialogues::message_erreur(
+                QStringLiteral("Impossible d'enregistrer les r\u00e9sultats dans le fichier :\n%1")
+                    .arg(q(chemin_mem)));
+    }
+    sauver_parametres();
+}
+
+void TForm1::closeEvent(QCloseEvent* event)
+{
+    if (!ferme_) {
+        ferme_ = true;
+        FormClose();
+    }
+    event->accept();
+}
+
+void TForm1::FormClick() {}
+
+void TForm1::Button_quitterClick(QObject*)
+{
+    const QRect ecran = systeme::ecran();
+    systeme::deplacer_pointeur(ecran.width() / 2 - 50, ecran.height() / 2 + 40);
+    if (dialogues::confirmer(QStringLiteral("  Quitter ?\n")))
+        close();
+}
+
+// ---------------------------------------------------------------- keys, colour
+
+bool TForm1::eventFilter(QObject* objet, QEvent* event)
+{
+    const auto type = event->type();
+    if (type == QEvent::KeyPress || type == QEvent::KeyRelease) {
+        // Seen once, on its way to the focused control (or to the window).
+        auto* w = qobject_cast<QWidget*>(objet);
+        const bool pour_nous = w && w->window() == this &&
+                               (w == QApplication::focusWidget() || (!QApplication::focusWidget() && w == this));
+        if (pour_nous) {
+            auto* touche = static_cast<QKeyEvent*>(event);
+            if (type == QEvent::KeyPress)
+                FormKeyDown(touche->key(), touche->modifiers());
+            else if (!touche->isAutoRepeat())
+                FormKeyUp();
+        }
+    } else if (objet == client_ && type == QEvent::MouseButtonDblClick) {
+        FormDblClick();
+        return true;
+    } else if (objet == client_ && type == QEvent::MouseButtonRelease) {
+        FormClick();
+    }
+    return QWidget::eventFilter(objet, event);
+}
+
+void TForm1::FormKeyDown(int touche, Qt::KeyboardModifiers modificateurs)
+{
+    if ((modificateurs & Qt::ControlModifier) && touche == Qt::Key_F12) {
+        Label_mot_a_deviner->show();
+        Label2->show();
+    }
+}
+
+void TForm1::FormKeyUp()
+{
+    Label_mot_a_deviner->hide();
+    Label2->hide();
+}
+
+void TForm1::FormDblClick()
+{
+    ColorDialog1->setCurrentColor(derniere_couleur_choisie_);
+    if (dialogues::choisir_couleur(*ColorDialog1)) {
+        derniere_couleur_choisie_ = ColorDialog1->currentColor();
+        appliquer_couleur_fond(derniere_couleur_choisie_);
+    }
+}
+
+void TForm1::Label18DblClick()
+{
+    FormDblClick();
+}
+
+void TForm1::appliquer_couleur_fond(const QColor& couleur)
+{
+    couleur_fond_ = couleur;
+    QPalette p = client_->palette();
+    p.setColor(QPalette::Window, couleur);
+    client_->setPalette(p);
+    Label13->setCouleurFond(couleur);
+}
+
+void TForm1::resizeEvent(QResizeEvent* event)
+{
+    zone_->resize(size());
+    QWidget::resizeEvent(event);
+    placer_label13();
+}
+
+// Label13 keeps its distance from the right edge.
+void TForm1::placer_label13()
+{
+    const int droite = largeur_client_conception - 1258;
+    const int largeur = std::max(client_->minimumWidth(), zone_->viewport()->width());
+    Label13->move(largeur - droite, Label13->y());
+}
+
+// ---------------------------------------------------------------- play
+
+void TForm1::Panel_tirage_new_motClick(QObject* Sender)
+{
+    if (etat.liste_mots.empty())
+        return;
+
+    if (Sender == Panel_tirage_new_mot) {
+        systeme::curseur_sablier();
+        Panel_tirage_new_mot->setCouleur(couleur_de(clAqua));
+        systeme::repeindre(Panel_tirage_new_mot);
+        systeme::pause_ms(250);
+        Panel_tirage_new_mot->setCouleur(couleur_de(clBtnFace));
+        systeme::curseur_fleche();
+        etat.resultat_partie.clear();
+    }
+
+    ReinitialiserPanels();
+
+    if (!etat.resultat_partie.empty()) {
+        switch (DialogueFinPartie(message_fin_partie(etat))) {
+        case 2:
+            Button_web_motClick(Sender);
+            break;
+        case 3:
+            Button_quitterClick(Sender);
+            break;
+        default:
+            break;
+        }
+    }
+
+    etat.mot_tire = TirerMot();
+    etat.mot_recherche = etat.mot_tire;
+    Label_definition->hide();
+    Label_definition->setText(q(etat.definition_mot));
+    CentrerLabel(Label_definition);
+
+    if (etat.mot_tire.empty())
+        dialogues::message_simple(q("Erreur :\n\npas de mots ou fichier inexistant \n\n<" + etat.chemin_liste +
+                                    ">\n\n" + " nb mots = " + std::to_string(etat.liste_mots.size())));
+
+    preparer_nouveau_mot(etat, RadioGroup_nb_essais->itemIndex());
+
+    Label_mot_a_deviner->setText(q(etat.mot_tire));
+    Label2->setText(q(etat.mot_sans_accents));
+    Label5->setCouleurFond(couleur_fond_);
+    Label5->setText(QString());
+
+    if (etat.mode_extrait) {
+        const std::string motif = etat.motif_extrait;
+        for (char c : motif)
+            CliquerLettre(c);
+    }
+
+    af_resultat_tirage();
+}
+
+void TForm1::RadioGroup_nb_essaisClick(QObject* Sender)
+{
+    etat.resultat_partie.clear();
+    Panel_tirage_new_motClick(Sender);
+}
+
+void TForm1::PanelClick(QObject* Sender)
+{
+    auto* panneau = qobject_cast<Panneau*>(Sender);
+    if (!panneau)
+        return;
+
+    panneau->setCouleur(QColor::fromRgb(couleur_panneau_utilise));
+    --etat.lettres_restantes;
+    panneau->setEnabled(false);
+    const std::string legende = depuis_qstring(panneau->caption());
+
+    const Casse casse = verifier_casse(etat);
+    if (casse != Casse::correcte) {
+        dialogues::boite_message(q(message_casse(casse, etat.nom_liste)), QStringLiteral("Erreur"),
+                                 dialogues::Icone::erreur, dialogues::Oui);
+        return;
+    }
+    if (legende.empty())
+        return;
+
+    juger_lettre(etat, legende[0], RadioGroup_nb_essais->itemIndex() == 4);
+    af_resultat_tirage();
+
+    const Issue issue = decider_fin(etat);
+    if (issue == Issue::en_cours)
+        return;
+
+    const bool gagnee = issue == Issue::gagnee;
+    Label5->setCouleurFond(couleur_de(gagnee ? clLime : clPurple));
+    Label5->setCouleurTexte(couleur_de(gagnee ? clNavy : clYellow));
+    Label5->setText(q(texte_bandeau(issue, etat.mot_tire)));
+    etat.resultat_partie = gagnee ? "gagn\xE9" : "perdu";
+    CentrerLabel(Label5);
+    Label_definition->show();
+    Memo1->ajouter_ligne(q(ligne_resultat(etat.mot_tire, etat.resultat_partie, etat.nb_reussis, etat.nb_rates)));
+    Panel_tirage_new_motClick(Sender);
+}
+
+void TForm1::af_resultat_tirage()
+{
+    Label3->setText(q(texte_essais(etat.essais_restants)));
+    Label6->setText(QString::number(etat.nb_reussis));
+    Label7->setText(QString::number(etat.nb_rates));
+    Label4->setText(q(texte_lettres_incorrectes(etat.lettres_incorrectes)));
+    Label_masque->setText(q(etat.masque));
+    Label11->setText(q(texte_nombre_lettres(etat.mot_sans_accents)));
+    CentrerLabel(Label4);
+    CentrerLabel(Label_masque);
+    CentrerLabel(Label11);
+}
+
+void TForm1::CentrerLabel(Etiquette* label)
+{
+    const QString texte = label->text();
+    const int largeur_parent = label->parentWidget()->width();
+    int depart = 0, pas = 0;
+    if (label == Label_masque) {
+        depart = 50;
+        pas = 5;
+    } else if (label == Label5) {
+        depart = 30;
+        pas = 5;
+    } else if (label == Label_definition) {
+        depart = 20;
+        pas = 2;
+    }
+    if (pas == 0) {
+        label->move(gauche_centree(largeur_parent, Etiquette::largeur_texte(texte, label->font())), label->y());
+        return;
+    }
+    QFont police = label->font();
+    const Ajustement a = ajuster_taille(largeur_parent, depart, pas, [&](int taille) {
+        police.setPointSize(taille);
+        return Etiquette::largeur_texte(texte, police);
+    });
+    police.setPointSize(a.taille);
+    label->setFont(police);
+    label->move(a.gauche, label->y());
+}
+
+void TForm1::AfficherTitre()
+{
+    Label1->setText(q(texte_titre(etat.liste_en_minuscules)));
+}
+
+int TForm1::DialogueFinPartie(const std::string& message)
+{
+    return ::DialogueFinPartie(q(message), this);
+}
+
+// ---------------------------------------------------------------- word lists
+
+void TForm1::ChargerListe(const std::string& chemin)
+{
+    systeme::curseur_sablier();
+    Panel1->show();
+    Panel1->raise();
+    systeme::repeindre(Panel1);
+
+    const int longueur_min = longueur_min_pour_choix(RadioGroup_longueur_mot->itemIndex());
+    const QString nom = q(chemin);
+    if (QFileInfo(nom).isFile()) {
+        QFile fichier(nom);
+        std::string octets;
+        bool lu = fichier.open(QIODevice::ReadOnly);
+        if (lu) {
+            const QByteArray tout = fichier.readAll();
+            lu = fichier.error() == QFileDevice::NoError;
+            octets.assign(tout.constData(), std::size_t(tout.size()));
+        }
+        if (lu) {
+            ListeLue liste = lire_liste(std::move(octets), longueur_min);
+            etat.liste_extrait = std::move(liste.lignes);
+            etat.liste_mots = std::move(liste.mots);
+            etat.liste_definitions = std::move(liste.definitions);
+            etat.definition_mot.clear();
+            Label14->setText(q(texte_nombre_mots(etat.liste_mots.size())));
+            etat.mode_extrait = false;
+            etat.motif_extrait.clear();
+        } else {
+            systeme::curseur_fleche();
+            Panel1->hide();
+            dialogues::message_erreur(QStringLiteral("La liste de mots n'a pas pu \u00eatre lue :\n%1\n\n%2")
+                                          .arg(nom, fichier.errorString()));
+        }
+    }
+
+    etat.mot_tire = TirerMot();
+    etat.liste_en_minuscules = etat.mot_tire != majuscules_ascii(etat.mot_tire);
+    AjusterCasseLettres();
+    AfficherTitre();
+
+    systeme::curseur_fleche();
+    Panel1->hide();
+}
+
+std::string TForm1::TirerMot()
+{
+    const ListeChaines& liste = etat.mode_extrait ? etat.liste_extrait : etat.liste_mots;
+    if (liste.empty())
+        return {};
+    std::mt19937 generateur(std::uint32_t(QTime::currentTime().msecsSinceStartOfDay()));
+    std::uniform_int_distribution<std::size_t> tirage(0, liste.size() - 1);
+    const std::size_t i = tirage(generateur);
+    if (etat.mode_extrait)
+        etat.definition_mot.clear();
+    else
+        etat.definition_mot = std::string(etat.liste_definitions[i]);
+    return std::string(liste[i]);
+}
+
+void TForm1::SpeedButton1Click(QObject* Sender)
+{
+    dialogues::preparer_choix_fichier(*OpenDialog1, QStringLiteral("fichier source des mots"),
+                                      q(etat.repertoire_liste),
+                                      {QStringLiteral("Listes de mots (*liste*.*)"), QStringLiteral(" tous (*.*)")});
+    const QString choisi = dialogues::choisir_fichier(*OpenDialog1);
+    if (choisi.isEmpty())
+        return;
+    bool complet = true;
+    const std::string chemin = depuis_qstring(QDir::toNativeSeparators(choisi), &complet);
+    if (!complet) {
+        dialogues::message_erreur(
+            QStringLiteral("Le nom de ce fichier contient des caract\u00e8res que le jeu ne sait pas "
+                           "enregistrer :\n%1\n\nRenommez-le ou choisissez un autre fichier.")
+                .arg(choisi));
+        return;
+    }
+    etat.repertoire_liste = dossier_de(chemin);
+    etat.nom_liste = nom_de(chemin);
+    etat.chemin_liste = joindre_chemin(etat.repertoire_liste, etat.nom_liste);
+    ChargerListe(etat.chemin_liste);
+    EcrireParametre(etat.repertoire_liste, etat.fichier_parametres, 1);
+    EcrireParametre(etat.nom_liste, etat.fichier_parametres, 2);
+    Label15->setText(q(etat.nom_liste));
+    etat.resultat_partie.clear();
+    Panel_tirage_new_motClick(Sender);
+}
+
+void TForm1::RadioGroup_longueur_motClick(QObject* Sender)
+{
+    ChargerListe(etat.chemin_liste);
+    etat.resultat_partie.clear();
+    Panel_tirage_new_motClick(Sender);
+}
+
+// ---------------------------------------------------------------- extracts
+
+void TForm1::Button3Click()
+{
+    Panel2->move((width() - Panel2->width()) / 2, 208);
+    Panel2->show();
+    Panel2->raise();
+    Label23->setText(Label15->text());
+    Button_extrait->setEnabled(true);
+}
+
+void TForm1::Panel3Click()
+{
+    Panel2->hide();
+}
+
+void TForm1::Edit_commencant_parEnter()
+{
+    Edit_contenant->clear();
+    Button_extrait->setEnabled(true);
+}
+
+void TForm1::Edit_contenantEnter()
+{
+    Edit_commencant_par->clear();
+    Button_extrait->setEnabled(true);
+}
+
+void TForm1::touche_champ(QObject* Sender, QChar& Key)
+{
+    if (Key == QLatin1Char('\r')) {
+        Button_extraitClick(Sender);
+        Button_extrait->setEnabled(false);
+    }
+    if (!etat.liste_en_minuscules && Key >= QLatin1Char('a') && Key <= QLatin1Char('z'))
+        Key = Key.toUpper();
+}
+
+void TForm1::Edit_commencant_parKeyPress(QObject* Sender, QChar& Key)
+{
+    touche_champ(Sender, Key);
+}
+
+void TForm1::Edit_contenantKeyPress(QObject* Sender, QChar& Key)
+{
+    touche_champ(Sender, Key);
+}
+
+void TForm1::Button_extraitClick(QObject*)
+{
+    bool debut_complet = true, contenu_complet = true;
+    const std::string debut(rogner_controles(depuis_qstring(Edit_commencant_par->text(), &debut_complet)));
+    const std::string contenu(rogner_controles(depuis_qstring(Edit_contenant->text(), &contenu_complet)));
+    if (debut.empty() && contenu.empty())
+        return;
+
+    systeme::curseur_sablier();
+    Label24->setText(QStringLiteral("n = 0"));
+    Memo2->clear();
+    etat.liste_extrait.clear();
+    Memo2->hide();
+
+    // A character that the list's encoding cannot hold matches nothing.
+    const bool motif_valide = debut.empty() ? contenu_complet : debut_complet;
+    std::size_t n = 0;
+    if (motif_valide)
+        n = extraire(etat.liste_mots, debut, contenu, etat.liste_extrait,
+                     [this](std::size_t k) { Label24->setText(QStringLiteral("n = %1").arg(k)); });
+
+    Label24->setText(QStringLiteral("n = %1").arg(n));
+    systeme::repeindre(Label24);
+    systeme::repeindre(Label25);
+
+    std::string lignes = etat.liste_extrait.joindre("\n");
+    if (!lignes.empty())
+        lignes.pop_back();
+    Memo2->setPlainText(q(lignes));
+    Memo2->show();
+    systeme::curseur_fleche();
+}
+
+void TForm1::Button_jouer_avec_extraitClick(QObject* Sender)
+{
+    etat.mode_extrait = true;
+    Panel2->hide();
+    const QString contenant = Edit_contenant->text();
+    const QString suite = QStringLiteral(">   ") + Label24->text() + QStringLiteral("  mots");
+    if (!contenant.isEmpty()) {
+        Label15->setText(q(etat.nom_liste) + QStringLiteral(" extrait contenant <") + contenant + suite);
+        etat.motif_extrait = std::string(rogner_controles(depuis_qstring(contenant)));
+    } else {
+        const QString commencant = Edit_commencant_par->text();
+        Label15->setText(q(etat.nom_liste) + QStringLiteral(" extrait commen\u00e7ant par <") + commencant + suite);
+        etat.motif_extrait = std::string(rogner_controles(depuis_qstring(commencant)));
+    }
+    etat.resultat_partie.clear();
+    Panel_tirage_new_motClick(Sender);
+    etat.nb_reussis = 0;
+    const std::string motif = etat.motif_extrait;
+    for (char c : motif)
+        CliquerLettre(c);
+}
+
+void TForm1::Button_annulerClick(QObject* Sender)
+{
+    etat.mode_extrait = false;
+    Panel2->hide();
+    etat.resultat_partie.clear();
+    Panel_tirage_new_motClick(Sender);
+    Label15->setText(q(etat.nom_liste));
+}
+
+// ---------------------------------------------------------------- results log, outside programs
+
+void TForm1::Button1Click()
+{
+    if (dialogues::confirmer(QStringLiteral("  Effacer le contenu du m\u00e9mo ?\n")))
+        Memo1->clear();
+}
+
+void TForm1::Memo1DblClick()
+{
+    const int i = Memo1->ligne_du_curseur();
+    if (i < 0 || i >= Memo1->nombre_lignes())
+        return;
+    const std::string ligne = depuis_qstring(Memo1->ligne(i));
+    etat.mot_recherche = ExtraireChamp(ligne.size() > 1 ? std::string_view(ligne).substr(1) : std::string_view(),
+                                       1, '>');
+    Button_web_motClick(Memo1);
+}
+
+void TForm1::Button_web_motClick(QObject* Sender)
+{
+    if (Sender == Memo1) {
+        const int reponse = dialogues::boite_message(
+            q("  recherche web : d\xE9" "finition de <" + etat.mot_recherche + ">"), QStringLiteral("Confirmation"),
+            dialogues::Icone::question, dialogues::Oui | dialogues::Non);
+        if (reponse == dialogues::Non)
+            return;
+    }
+    rechercher_definition(LireParametre(etat.fichier_parametres, 6), etat.mot_recherche);
+}
+
+void TForm1::Button2Click()
+{
+    afficher_liste(etat.chemin_liste);
+}

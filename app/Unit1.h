@@ -1,0 +1,129 @@
+#pragma once
+// The main window of the game.
+//
+// Data flows one way: a click (or a key, or the start-up) reaches a handler
+// of TForm1; the handler calls the rules (play/, wordlist/, persist/) on the
+// game state `etat`, then refreshes the controls from the state. Texts stay
+// Windows-1252 bytes in the state and become QString only when they reach a
+// control (vers_qstring / depuis_qstring). Dialogs and outside programs go
+// through the platform's seams (platform/dialogues.h, platform/lanceur.h).
+
+#include "play/etat_jeu.h"
+
+#include <QWidget>
+
+#include <string>
+
+class Etiquette;
+class GroupeRadio;
+class ChampTexte;
+class Memo;
+class Panneau;
+class QColorDialog;
+class QFileDialog;
+class QPushButton;
+class QScrollArea;
+
+class TForm1 : public QWidget {
+    Q_OBJECT
+public:
+    // Builds the window and runs the start-up for the program at `executable`
+    // (its folder holds the settings, the results log and the lists).
+    explicit TForm1(const QString& executable, QWidget* parent = nullptr);
+    ~TForm1() override;
+
+    EtatJeu etat;
+
+    // The controls, named as in the layout.
+    Etiquette *Label1, *Label_masque, *Label_mot_a_deviner, *Label2, *Label3, *Label4, *Label5,
+        *Label6, *Label7, *Label8, *Label9, *Label10, *Label11, *Label12, *Label13, *Label14,
+        *Label15, *Label16, *Label17, *Label18, *Label19, *Label20, *Label21, *Label22, *Label23,
+        *Label24, *Label25, *Label26, *Label_definition;
+    Panneau *Panel_tirage_new_mot, *PanelAlphabet, *Panel1, *Panel2, *Panel3;
+    QPushButton *SpeedButton1, *Button1, *Button2, *Button3, *Button_quitter, *Button_web_mot,
+        *Button_extrait, *Button_jouer_avec_extrait, *Button_annuler;
+    Memo *Memo1, *Memo2;
+    GroupeRadio *RadioGroup_longueur_mot, *RadioGroup_nb_essais;
+    ChampTexte *Edit_commencant_par, *Edit_contenant;
+    QFileDialog* OpenDialog1;
+    QColorDialog* ColorDialog1;
+
+    // The client area that holds every control (scrolled when the window is
+    // smaller than its controls).
+    QWidget* client() const { return client_; }
+    // The 26 letter panels, A to Z.
+    const QList<Panneau*>& panneaux_lettres() const { return lettres_; }
+
+    // Start-up and shutdown.
+    void FormCreate();
+    void FormClose();
+    void FormClick();
+    void FormDblClick();
+    void FormKeyDown(int touche, Qt::KeyboardModifiers modificateurs);
+    void FormKeyUp();
+    void Label18DblClick();
+    void Button_quitterClick(QObject* Sender);
+
+    // The letter keyboard.
+    void ReinitialiserPanels();
+    void AjusterCasseLettres();
+    void CliquerLettre(char c);
+
+    // Play.
+    void Panel_tirage_new_motClick(QObject* Sender);
+    void RadioGroup_nb_essaisClick(QObject* Sender);
+    void PanelClick(QObject* Sender);
+    void af_resultat_tirage();
+    void CentrerLabel(Etiquette* label);
+    void AfficherTitre();
+    int DialogueFinPartie(const std::string& message);
+
+    // Word lists.
+    void ChargerListe(const std::string& chemin);
+    std::string TirerMot();
+    void SpeedButton1Click(QObject* Sender);
+    void RadioGroup_longueur_motClick(QObject* Sender);
+
+    // Extracts.
+    void Button3Click();
+    void Panel3Click();
+    void Edit_commencant_parEnter();
+    void Edit_contenantEnter();
+    void Edit_commencant_parKeyPress(QObject* Sender, QChar& Key);
+    void Edit_contenantKeyPress(QObject* Sender, QChar& Key);
+    void Button_extraitClick(QObject* Sender);
+    void Button_jouer_avec_extraitClick(QObject* Sender);
+    void Button_annulerClick(QObject* Sender);
+
+    // Results log and outside programs.
+    void Button1Click();
+    void Memo1DblClick();
+    void Button_web_motClick(QObject* Sender);
+    void Button2Click();
+
+    // The window's background colour.
+    QColor couleur_fond() const { return couleur_fond_; }
+    void appliquer_couleur_fond(const QColor& couleur);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* objet, QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void construire_clavier();
+    void relier_evenements();
+    void restaurer_parametres();
+    void sauver_parametres();
+    void placer_label13();
+    void touche_champ(QObject* Sender, QChar& Key);
+
+    QString executable_;
+    QScrollArea* zone_ = nullptr;
+    QWidget* client_ = nullptr;
+    QList<Panneau*> lettres_;
+    QColor couleur_fond_;
+    QColor derniere_couleur_choisie_ = Qt::black;
+    bool journal_illisible_ = false;
+    bool ferme_ = false;
+};

@@ -1,0 +1,62 @@
+#pragma once
+// The window's layout as data: one row per control, in the order of the
+// layout (later windowed controls lie above earlier ones), then one loop
+// that builds them.
+
+#include <QColor>
+#include <QFont>
+
+#include <span>
+
+class QWidget;
+
+enum class Genre { etiquette, panneau, bouton_rapide, bouton, memo, groupe_radio, champ };
+enum class Police { fenetre, arial, sans_serif };
+
+inline constexpr QRgb sans_couleur = 0;  // no colour of its own
+inline constexpr QRgb clBtnFace = 1;     // the system's button face
+
+inline constexpr QRgb clLime = 0xFF00FF00, clNavy = 0xFF000080, clPurple = 0xFF800080,
+                      clYellow = 0xFFFFFF00, clAqua = 0xFF00FFFF, clBlue = 0xFF0000FF,
+                      clGreen = 0xFF008000, clRed = 0xFFFF0000, clTeal = 0xFF008080,
+                      clMaroon = 0xFF800000;
+
+// Returns the colour of a value, the button face for clBtnFace.
+QColor couleur_de(QRgb valeur);
+inline constexpr int gras = 1, italique = 2;
+
+struct Controle {
+    const char* nom;
+    Genre genre;
+    const char* parent;  // nullptr: the window
+    int gauche, haut, largeur, hauteur;
+    const char* texte;   // UTF-8; for a radio group, its title
+    Police police;
+    int pixels;          // character height of the font; 0: the parent's font
+    QRgb couleur_texte;
+    int style;
+    const char* bulle;   // hint, or nullptr
+    bool visible;
+    QRgb couleur_fond;
+};
+
+// The controls of the window, in the order of the layout.
+std::span<const Controle> controles_fenetre();
+
+// The items of a radio group, by the group's name.
+QStringList items_groupe(const char* nom);
+
+// The font of a row (family mapped to fonts present on the machine).
+QFont police_de(Police police, int pixels, int style);
+
+// Builds every control of the layout inside `client`; every control's
+// objectName is its name. Sets the tab order and puts labels below the
+// windowed controls.
+void construire_controles(QWidget* client);
+
+// Right edge of the controls: the client area the window needs before it
+// shows scroll bars.
+QSize etendue_controles();
+
+inline constexpr int largeur_client_conception = 1378;
+inline constexpr int hauteur_client_conception = 763;

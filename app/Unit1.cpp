@@ -305,8 +305,7 @@ bool TForm1::eventFilter(QObject* objet, QEvent* event)
     if (type == QEvent::KeyPress || type == QEvent::KeyRelease) {
         // Seen once, on its way to the focused control (or to the window).
         auto* w = qobject_cast<QWidget*>(objet);
-        const bool pour_nous = w && w->window() == this &&
-                               (w == QApplication::focusWidget() || (!QApplication::focusWidget() && w == this));
+        const bool pour_nous = w && w->window() == this && (w == focusWidget() || (!focusWidget() && w == this));
         if (pour_nous) {
             auto* touche = static_cast<QKeyEvent*>(event);
             if (type == QEvent::KeyPress)

@@ -1,0 +1,168 @@
+// Start-up of the game against a bare Qt Widgets program, both started as
+// processes on the same platform plugin, and a list load through the window
+// against the reader alone.
+#include "app/Unit1.h"
+#include "platform/dialogues.h"
+#include "wordlist/liste_fichier.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <cstdio>
+#include <map>
+#include <random>
+
+namespace {
+
+QString dossier_binaires;
+QTemporaryDir* jeu = nullptr;  // the game's folder: its settings, log and lists
+
+double lancer(const QString& programme, const QStringList& arguments)
+{
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    p.setProcessEnvironment(env);
+    QElapsedTimer t;
+    t.start();
+    p.start(programme, arguments);
+    if (!p.waitForFinished(60000) || p.exitCode() != 0)
+        return -1;
+    return double(t.nsecsElapsed()) / 1e9;
+}
+
+void mesurer(benchmark::State& state, const QString& programme, const QStringList& arguments)
+{
+    for (auto _ : state) {
+        const double s = lancer(programme, arguments);
+        if (s < 0) {
+            state.SkipWithError("the program failed");
+            return;
+        }
+        state.SetIterationTime(s);
+    }
+}
+
+void BM_demarrage_programme_nu(benchmark::State& state)
+{
+    mesurer(state, dossier_binaires + QStringLiteral("/programme_nu"), {});
+}
+
+void BM_demarrage_talvoreen(benchmark::State& state)
+{
+    mesurer(state, dossier_binaires + QStringLiteral("/demarrage_talvoreen"),
+            {jeu->path() + QStringLiteral("/talvoreen")});
+}
+
+// A list of a million lines, entries of 3 to 25 letters, definitions of 20 to 80.
+std::string liste_million()
+{
+    std::mt19937 g(7);
+    std::uniform_int_distribution<int> lettre('a', 'z'), lm(3, 25), ld(20, 80);
+    std::string s;
+    s.reserve(70'000'000);
+    for (int i = 0; i < 1'000'000; ++i) {
+        for (int k = lm(g); k > 0; --k)
+            s += char(lettre(g));
+        s += ';';
+        for (int k = ld(g); k > 0; --k)
+            s += (k % 7 == 0) ? ' ' : char(lettre(g));
+        s += "\r\n";
+    }
+    return s;
+}
+
+QString fichier_million()
+{
+    static const QString chemin = [] {
+        const QString c = jeu->path() + QStringLiteral("/grande liste.txt");
+        QFile f(c);
+        f.open(QIODevice::WriteOnly);
+        const std::string s = liste_million();
+        f.write(s.data(), qint64(s.size()));
+        return c;
+    }();
+    return chemin;
+}
+
+void BM_lecteur_seul(benchmark::State& state)
+{
+    const QString chemin = fichier_million();
+    for (auto _ : state) {
+        QElapsedTimer t;
+        t.start();
+        QFile f(chemin);
+        f.open(QIODevice::ReadOnly);
+        const QByteArray b = f.readAll();
+        ListeLue l = lire_liste(std::string(b.constData(), std::size_t(b.size())), 1);
+        benchmark::DoNotOptimize(l.mots.size());
+        state.SetIterationTime(double(t.nsecsElapsed()) / 1e9);
+    }
+}
+
+void BM_ChargerListe(benchmark::State& state)
+{
+    const QString chemin = fichier_million();
+    TForm1 fenetre(jeu->path() + QStringLiteral("/talvoreen"));
+    const std::string octets = QDir::toNativeSeparators(chemin).toStdString();
+    for (auto _ : state) {
+        QElapsedTimer t;
+        t.start();
+        fenetre.ChargerListe(octets);
+        state.SetIterationTime(double(t.nsecsElapsed()) / 1e9);
+        if (fenetre.etat.liste_mots.size() != 1'000'000)
+            state.SkipWithError("the list was not loaded whole");
+    }
+}
+
+} // namespace
+
+BENCHMARK(BM_demarrage_programme_nu)->UseManualTime()->Iterations(15)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_demarrage_talvoreen)->UseManualTime()->Iterations(15)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_lecteur_seul)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ChargerListe)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    dialogues::remplacer_executeur([](QDialog&) { return 0; });
+    dossier_binaires = QApplication::applicationDirPath();
+    QTemporaryDir dossier;
+    jeu = &dossier;
+    // The game's folder holds the shipped lists, as beside the real program.
+    QDir().mkpath(dossier.path() + QStringLiteral("/dictionnaires"));
+    const QString source = QStringLiteral(TALVOREEN_DICTIONNAIRES);
+    for (const QString& nom : QDir(source).entryList(QDir::Files))
+        QFile::copy(source + QLatin1Char('/') + nom, dossier.path() + QStringLiteral("/dictionnaires/") + nom);
+
+    // Keep each benchmark's mean for the ratios printed at the end.
+    struct Rapporteur : benchmark::ConsoleReporter {
+        std::map<std::string, double> temps;
+        void ReportRuns(const std::vector<Run>& runs) override
+        {
+            ConsoleReporter::ReportRuns(runs);
+            for (const Run& r : runs)
+                temps[r.benchmark_name()] = r.GetAdjustedRealTime();
+        }
+    } rapporteur;
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks(&rapporteur);
+    benchmark::Shutdown();
+
+    auto ratio = [&](const char* a, const char* b) {
+        const auto ia = rapporteur.temps.find(a), ib = rapporteur.temps.find(b);
+        if (ia == rapporteur.temps.end() || ib == rapporteur.temps.end() || ib->second <= 0)
+            return;
+        std::printf("%s / %s = %.2f\n", a, b, ia->second / ib->second);
+    };
+    ratio("BM_demarrage_talvoreen/iterations:15/manual_time", "BM_demarrage_programme_nu/iterations:15/manual_time");
+    ratio("BM_ChargerListe/iterations:5/manual_time", "BM_lecteur_seul/iterations:5/manual_time");
+    return 0;
+}

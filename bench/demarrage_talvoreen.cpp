@@ -1,0 +1,20 @@
+// The measured side of the start-up benchmark: the game's real start-up (its
+// window built, the default list loaded, the first word drawn), shown, then
+// ended once the window is on screen. The first argument is the program path
+// to start from (a folder holding "dictionnaires").
+#include "app/Unit1.h"
+
+#include <QApplication>
+#include <QTimer>
+
+int main(int argc, char* argv[])
+{
+    QApplication application(argc, argv);
+    const QString programme = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QApplication::applicationFilePath();
+    TForm1 fenetre(programme);
+    fenetre.show();
+    if (fenetre.etat.mot_tire.empty())
+        return 1;
+    QTimer::singleShot(0, &application, &QCoreApplication::quit);
+    return application.exec();
+}

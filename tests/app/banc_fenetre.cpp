@@ -1,0 +1,131 @@
+#include "banc_fenetre.h"
+
+#include "platform/controles.h"
+#include "wordlist/cp1252.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QLabel>
+#include <QMessageBox>
+#include <QTest>
+
+std::string w(const char* utf8)
+{
+    return depuis_qstring(QString::fromUtf8(utf8));
+}
+
+BancFenetre::BancFenetre()
+{
+    dialogues::remplacer_executeur([this](QDialog& d) { return executer(d); });
+    lanceur::remplacer_executeur([this](const lanceur::Lancement& l) {
+        lances.append(l);
+        return true;
+    });
+}
+
+BancFenetre::~BancFenetre()
+{
+    fenetre_.reset();
+    dialogues::remplacer_executeur({});
+    lanceur::remplacer_executeur({});
+}
+
+std::string BancFenetre::dossier_octets() const
+{
+    return depuis_qstring(dossier());
+}
+
+QString BancFenetre::ecrire(const QString& relatif, const std::string& octets)
+{
+    const QString chemin = dossier() + QLatin1Char('/') + relatif;
+    QDir().mkpath(QFileInfo(chemin).path());
+    QFile f(chemin);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        qFatal("cannot write %s", qPrintable(chemin));
+    f.write(octets.data(), qint64(octets.size()));
+    return chemin;
+}
+
+std::string BancFenetre::lire(const QString& chemin) const
+{
+    QFile f(chemin);
+    if (!f.open(QIODevice::ReadOnly))
+        return "<absent>";
+    const QByteArray b = f.readAll();
+    return std::string(b.constData(), std::size_t(b.size()));
+}
+
+void BancFenetre::ecrire_ini(const std::string& repertoire, const std::string& nom, const std::string& l3,
+                             const std::string& l4, const std::string& l5)
+{
+    std::string texte = repertoire + "\r\n" + nom + "\r\n" + l3 + "\r\n" + l4 + "\r\n" + l5 + "\r\n";
+    for (int i = 6; i <= 10; ++i)
+        texte += "\r\n";
+    ecrire(QStringLiteral("talvoreen.ini"), texte);
+}
+
+TForm1& BancFenetre::demarrer()
+{
+    fenetre_ = std::make_unique<TForm1>(executable());
+    return *fenetre_;
+}
+
+void BancFenetre::arreter()
+{
+    if (fenetre_)
+        fenetre_->close();
+    fenetre_.reset();
+}
+
+void BancFenetre::repondre(int code)
+{
+    reponses_.push_back([code](QDialog&) { return code; });
+}
+
+void BancFenetre::repondre(Reponse reponse)
+{
+    reponses_.push_back(std::move(reponse));
+}
+
+void BancFenetre::choisir_fichier(const QString& chemin)
+{
+    reponses_.push_back([chemin](QDialog& d) {
+        auto* f = qobject_cast<QFileDialog*>(&d);
+        if (!f)
+            return 0;
+        f->selectFile(chemin);
+        return int(QDialog::Accepted);
+    });
+}
+
+void BancFenetre::cliquer_lettre(char lettre)
+{
+    for (Panneau* p : fenetre_->panneaux_lettres())
+        if (p->caption().toUpper() == QString(QChar(lettre)).toUpper()) {
+            QTest::mouseClick(p, Qt::LeftButton);
+            return;
+        }
+    qFatal("no panel for %c", lettre);
+}
+
+int BancFenetre::executer(QDialog& d)
+{
+    DialogueVu vu;
+    vu.classe = QString::fromLatin1(d.metaObject()->className());
+    vu.titre = d.windowTitle();
+    if (auto* boite = qobject_cast<QMessageBox*>(&d))
+        vu.texte = boite->text();
+    else if (auto* info = qobject_cast<dialogues::DialogueInformation*>(&d))
+        vu.texte = info->etiquette_message()->text();
+    vus.append(vu);
+
+    if (!reponses_.empty()) {
+        Reponse r = std::move(reponses_.front());
+        reponses_.pop_front();
+        return r(d);
+    }
+    // Unscripted: the end-of-game dialog continues, everything else is cancelled.
+    if (qobject_cast<dialogues::DialogueInformation*>(&d))
+        return 1;
+    return 0;
+}

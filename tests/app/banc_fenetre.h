@@ -1,0 +1,71 @@
+#pragma once
+// A test bench for the main window: a temporary folder standing for the
+// executable's folder, word lists written there, and the two seams answered
+// by script (dialogs) and recorded (outside programs).
+
+#include "app/Unit1.h"
+#include "platform/dialogues.h"
+#include "platform/lanceur.h"
+
+#include <QDialog>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <deque>
+#include <functional>
+#include <memory>
+#include <string>
+
+struct DialogueVu {
+    QString classe;   // class name of the dialog
+    QString titre;
+    QString texte;    // message text (message boxes and the end-of-game dialog)
+};
+
+class BancFenetre {
+public:
+    using Reponse = std::function<int(QDialog&)>;
+
+    BancFenetre();
+    ~BancFenetre();
+
+    QString dossier() const { return dossier_.path(); }
+    std::string dossier_octets() const;
+    QString executable() const { return dossier() + QStringLiteral("/talvoreen"); }
+    QString fichier_ini() const { return dossier() + QStringLiteral("/talvoreen.ini"); }
+    QString fichier_mem() const { return dossier() + QStringLiteral("/mem_1.txt"); }
+
+    // Writes a file (Windows-1252 bytes) under the bench's folder; returns its path.
+    QString ecrire(const QString& relatif, const std::string& octets);
+    std::string lire(const QString& chemin) const;
+    // Writes the ten-line settings file.
+    void ecrire_ini(const std::string& repertoire, const std::string& nom, const std::string& l3,
+                    const std::string& l4, const std::string& l5);
+
+    // Starts the window (runs the start-up).
+    TForm1& demarrer();
+    TForm1& fenetre() { return *fenetre_; }
+    void arreter();
+
+    // Answers the next dialog with `code`, or by running `reponse`.
+    void repondre(int code);
+    void repondre(Reponse reponse);
+    // The file chooser's next answer: the path chosen.
+    void choisir_fichier(const QString& chemin);
+
+    QList<DialogueVu> vus;
+    QList<lanceur::Lancement> lances;
+
+    // Clicks a letter panel with the mouse.
+    void cliquer_lettre(char lettre);
+
+private:
+    int executer(QDialog& d);
+
+    QTemporaryDir dossier_;
+    std::unique_ptr<TForm1> fenetre_;
+    std::deque<Reponse> reponses_;
+};
+
+// The Windows-1252 bytes of a UTF-8 literal.
+std::string w(const char* utf8);

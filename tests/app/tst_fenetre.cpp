@@ -1,0 +1,395 @@
+// The window as a whole: its controls, the start-up and shutdown, the
+// settings and results files, keys, colour, and the outside programs.
+#include "banc_fenetre.h"
+
+#include "app/disposition.h"
+#include "platform/controles.h"
+#include "platform/systeme.h"
+#include "wordlist/cp1252.h"
+
+#include <QColorDialog>
+#include <QFileDialog>
+#include <QPushButton>
+#include <QTest>
+
+namespace {
+
+const std::string liste_simple = "chat;f\xE9lin domestique\r\nchien;ami fid\xE8le\r\n";
+
+std::string ini_attendu(const std::string& rep, const std::string& nom, const std::string& l3,
+                        const std::string& l4, const std::string& l5)
+{
+    std::string t = rep + "\r\n" + nom + "\r\n" + l3 + "\r\n" + l4 + "\r\n" + l5 + "\r\n";
+    for (int i = 6; i <= 10; ++i)
+        t += "\r\n";
+    return t;
+}
+
+} // namespace
+
+class TestFenetre : public QObject {
+    Q_OBJECT
+private slots:
+    void controles_en_place();
+    void clavier_en_grille();
+    void premier_demarrage_ecrit_les_parametres();
+    void demarrage_restaure_les_parametres_data();
+    void demarrage_restaure_les_parametres();
+    void ligne_incorrecte_arrete_le_demarrage_data();
+    void ligne_incorrecte_arrete_le_demarrage();
+    void liste_manquante_ouvre_le_selecteur();
+    void fermeture_sauve_journal_et_parametres();
+    void quitter_demande_confirmation();
+    void ctrl_f12_montre_le_mot();
+    void couleur_du_fond();
+    void recherche_web_depuis_le_journal();
+    void visionneuse_de_liste();
+    void liste_illisible_laisse_la_fenetre_utilisable();
+    void effacer_les_resultats();
+};
+
+void TestFenetre::controles_en_place()
+{
+    BancFenetre banc;
+    banc.ecrire(QStringLiteral("dictionnaires/mini liste 1461 mots.txt"), liste_simple);
+    TForm1& f = banc.demarrer();
+
+    QCOMPARE(f.windowTitle(), QStringLiteral("Talvoreen  v1.33"));
+    QVERIFY(!f.windowIcon().isNull());
+    for (const Controle& c : controles_fenetre()) {
+        const QString nom = QString::fromUtf8(c.nom);
+        QWidget* w = f.client()->findChild<QWidget*>(nom);
+        QVERIFY2(w, qPrintable(nom));
+        if (nom == QLatin1String("Label13") || nom == QLatin1String("Panel1") || nom == QLatin1String("Panel2") ||
+            nom == QLatin1String("PanelAlphabet") ||
+            nom.startsWith(QLatin1String("Label")))
+            continue;  // placed, sized or centred at run time
+        QCOMPARE(w->geometry(), QRect(c.gauche, c.haut, c.largeur, c.hauteur));
+    }
+    // Hidden by design (Label_definition is shown only at the end of a game).
+    for (QWidget* w : {static_cast<QWidget*>(f.Label_mot_a_deviner), static_cast<QWidget*>(f.Label2),
+                       static_cast<QWidget*>(f.Label_definition), static_cast<QWidget*>(f.Button_web_mot),
+                       static_cast<QWidget*>(f.Panel1), static_cast<QWidget*>(f.Panel2)})
+        QVERIFY2(w->isHidden(), qPrintable(w->objectName()));
+    QCOMPARE(f.Panel1->geometry(), QRect(230, 64, 1130, 600));
+    QCOMPARE(f.Label8->text(), QString::fromUtf8("réussis : "));
+    QCOMPARE(f.RadioGroup_nb_essais->itemIndex(), 3);
+    QCOMPARE(f.SpeedButton1->toolTip(), QStringLiteral(" pour changer de liste de mots contenus dans un fichier source  "));
+    QCOMPARE(f.Memo1->toPlainText(), QString());
+    QCOMPARE(f.Memo2->toPlainText(), QString());
+
+    f.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f));
+    QCOMPARE(f.focusWidget(), static_cast<QWidget*>(f.Memo1));
+
+    // Label13 keeps its distance from the right edge; nothing else moves.
+    const int avant = f.Label13->x();
+    const QPoint quitter = f.Button_quitter->pos();
+    f.resize(f.width() + 100, f.height());
+    QTRY_COMPARE(f.Label13->x(), avant + 100);
+    QCOMPARE(f.Button_quitter->pos(), quitter);
+}
+
+void TestFenetre::clavier_en_grille()
+{
+    BancFenetre banc;
+    banc.ecrire(QStringLiteral("dictionnaires/mini liste 1461 mots.txt"), liste_simple);
+    TForm1& f = banc.demarrer();
+    const auto& p = f.panneaux_lettres();
+    QCOMPARE(p.size(), 26);
+    QCOMPARE(f.PanelAlphabet->size(), QSize(640, 220));
+    QCOMPARE(p[25]->geometry(), QRect(500, 150, 60, 60));  // Z
+    QCOMPARE(p[8]->geometry(), QRect(570, 10, 60, 60));    // I
+    QCOMPARE(p[18]->geometry(), QRect(10, 150, 60, 60));   // S
+    // A lower-case list turns the captions to lower case.
+    QCOMPARE(p[0]->caption(), QStringLiteral("a"));
+    QCOMPARE(f.Label1->text(), QStringLiteral("talvoreen"));
+}
+
+void TestFenetre::premier_demarrage_ecrit_les_parametres()
+{
+    BancFenetre banc;
+    banc.ecrire(QStringLiteral("dictionnaires/mini liste 1461 mots.txt"), liste_simple);
+    TForm1& f = banc.demarrer();
+
+    const std::string rep = banc.dossier_octets() + "/dictionnaires";
+    QCOMPARE(banc.lire(banc.fichier_ini()), ini_attendu(rep, "mini liste 1461 mots.txt", "0", "3", "11597567"));
+    QCOMPARE(f.Label15->text(), QStringLiteral("Liste courante"));
+    QCOMPARE(f.Label14->text(), QStringLiteral(" 2 mots ou expressions"));
+    QVERIFY(f.etat.mot_tire == "chat" || f.etat.mot_tire == "chien");
+    QCOMPARE(f.couleur_fond(), QColor(255, 246, 176));
+    QCOMPARE(f.Label13->couleurFond(), QColor(255, 246, 176));
+    QVERIFY(banc.vus.isEmpty());
+}
+
+void TestFenetre::demarrage_restaure_les_parametres_data()
+{
+    QTest::addColumn<QString>("l3");
+    QTest::addColumn<QString>("l4");
+    QTest::addColumn<QString>("l5");
+    QTest::addColumn<int>("longueur");
+    QTest::addColumn<int>("essais");
+    QTest::addColumn<QColor>("couleur");
+    QTest::newRow("saved values") << "2" << "1" << "11597567" << 2 << 1 << QColor(255, 246, 176);
+    QTest::newRow("empty lines take defaults") << "" << "" << "" << 0 << 0 << QColor(255, 246, 176);
+    QTest::newRow("index above the items selects the last") << "7" << "9" << "0" << 3 << 4 << QColor(0, 0, 0);
+    QTest::newRow("index below -1 selects nothing") << "-4" << "-1" << "255" << -1 << -1 << QColor(255, 0, 0);
+    QTest::newRow("hexadecimal colour") << "0" << "3" << "$FF" << 0 << 3 << QColor(255, 0, 0);
+}
+
+void TestFenetre::demarrage_restaure_les_parametres()
+{
+    QFETCH(QString, l3);
+    QFETCH(QString, l4);
+    QFETCH(QString, l5);
+    BancFenetre banc;
+    banc.ecrire(QStringLiteral("listes/ma liste.txt"), "bonjour;salut\r\nmaison;logis\r\n");
+    banc.ecrire_ini(banc.dossier_octets() + "/listes", "ma liste.txt", l3.toStdString(), l4.toStdString(),
+                    l5.toStdString());
+    TForm1& f = banc.demarrer();
+
+    QTEST(f.RadioGroup_longueur_mot->itemIndex(), "longueur");
+    QTEST(f.RadioGroup_nb_essais->itemIndex(), "essais");
+    QTEST(f.couleur_fond(), "couleur");
+    QCOMPARE(f.Label15->text(), QStringLiteral("ma liste.txt"));
+    QVERIFY(!f.etat.mot_tire.empty());
+    QVERIFY(banc.vus.isEmpty());
+}
+
+void TestFenetre::ligne_incorrecte_arrete_le_demarrage_data()
+{
+    QTest::addColumn<int>("ligne");
+    QTest::addColumn<QString>("valeur");
+    QTest::newRow("line 3 not a number") << 3 << "abc";
+    QTest::newRow("line 4 of blanks only") << 4 << "  ";
+    QTest::newRow("line 5 with trailing text") << 5 << "12x";
+}
+
+void TestFenetre::ligne_incorrecte_arrete_le_demarrage()
+{
+    QFETCH(int, ligne);
+    QFETCH(QString, valeur);
+    BancFenetre banc;
+    banc.ecrire(QStringLiteral("listes/liste.txt"), liste_simple);
+    const std::string v = valeur.toStdString();
+    banc.ecrire_ini(banc.dossier_octets() + "/listes", "liste.txt", ligne == 3 ? v : "1", ligne == 4 ? v : "2",
+                    ligne == 5 ? v : "11597567");
+    TForm1& f = banc.demarrer();
+
+    QCOMPARE(banc.vus.size(), 1);
+    QCOMPARE(banc.vus[0].titre, QStringLiteral("Erreur"));
+    QCOMPARE(banc.vus[0].texte, QString::fromUtf8("'%1' n'est pas une valeur entière correcte.").arg(valeur));
+    // Nothing after the bad line ran: no list load at step 12, no word, Memo2 untouched.
+    QCOMPARE(f.Memo2->toPlainText(), QStringLiteral("Memo2"));
+    QCOMPARE(f.Panel1->geometry().width(), ligne == 5 ? 1130 : 65);
+    if (ligne == 3)
+        QVERIFY(f.etat.liste_mots.empty());
+    // The window stays usable: a close writes the settings anew.
+    f.close();
+    const std::string ini = banc.lire(banc.fichier_ini());
+    QVERIFY(ini.find(v + "\r\n") == std::string::npos || v.empty());
+}
+
+void TestFenetre::liste_manquante_ouvre_le_selecteur()
+{
+    BancFenetre banc;
+    banc.ecrire_ini(banc.dossier_octets() + "/listes", "partie.txt", "0", "3", "11597567");
+    const QString autre = banc.ecrire(QStringLiteral("ailleurs/liste 2.txt"), "maison;logis\r\n");
+    banc.choisir_fichier(autre);
+    TForm1& f = banc.demarrer();
+
+    QCOMPARE(banc.vus.value(0).classe, QStringLiteral("QFileDialog"));
+    QCOMPARE(banc.vus.value(0).titre, QStringLiteral("fichier source des mots"));
+    QCOMPARE(f.etat.mot_tire, std::string("maison"));
+    QCOMPARE(f.Label15->text(), QStringLiteral("liste 2.txt"));
+    // The chosen list is written at once as lines 1 and 2.
+    const std::string ini = banc.lire(banc.fichier_ini());
+    QVERIFY(ini.rfind(banc.dossier_octets() + "/ailleurs\r\nliste 2.txt\r\n", 0) == 0);
+
+    // Cancelled: the window opens without a word.
+    BancFenetre banc2;
+    banc2.ecrire_ini(banc2.dossier_octets() + "/listes", "partie.txt", "0", "3", "11597567");
+    TForm1& f2 = banc2.demarrer();
+    QCOMPARE(banc2.vus.value(0).classe, QStringLiteral("QFileDialog"));
+    QVERIFY(f2.etat.mot_tire.empty());
+    QCOMPARE(f2.Label15->text(), QStringLiteral("partie.txt"));
+}
+
+void TestFenetre::fermeture_sauve_journal_et_parametres()
+{
+    BancFenetre banc;
+    banc.ecrire(QStringLiteral("dictionnaires/mini liste 1461 mots.txt"), liste_simple);
+    banc.ecrire(QStringLiteral("mem_1.txt"), "ligne tap\xE9" "e par le joueur\nautre\rtroisi\xE8me");
+    {
+        TForm1& f = banc.demarrer();
+        QCOMPARE(f.Memo1->nombre_lignes(), 3);
+        f.RadioGroup_nb_essais->setItemIndex(1);
+        f.appliquer_couleur_fond(QColor(1, 2, 3));
+        f.close();  // the close box: nothing asked
+        QVERIFY(banc.vus.isEmpty());
+    }
+    QCOMPARE(banc.lire(banc.fichier_mem()), std::string("ligne tap\xE9" "e par le joueur\r\nautre\r\ntroisi\xE8me"));
+    QCOMPARE(banc.lire(banc.fichier_ini()),
+             ini_attendu(banc.dossier_octets() + "/dictionnaires", "mini liste 1461 mots.txt", "0", "1",
+                         std::to_string(1 + (2 << 8) + (3 << 16))));
+    banc.arreter();
+    TForm1& f = banc.demarrer();
+    QCOMPARE(f.RadioGroup_nb_essais->itemIndex(), 1);
+    QCOMPARE(f.couleur_fond(), QColor(1, 2, 3));
+    QCOMPARE(f.Memo1->ligne(2), QString::fromUtf8("troisième"));
+}
+
+void TestFenetre::quitter_demande_confirmation()
+{
+    BancFenetre banc;
+    banc.ecrire(QStringLiteral("dictionnaires/mini liste 1461 mots.txt"), liste_simple);
+    TForm1& f = banc.demarrer();
+    f.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f));
+
+    banc.repondre(dialogues::Non);
+    QTest::mouseClick(f.Button_quitter, Qt::LeftButton);
+    QCOMPARE(banc.vus.last().texte, QStringLiteral("  Quitter ?\n"));
+    QCOMPARE(banc.vus.last().titre, QStringLiteral("Confirmation"));
+    QVERIFY(f.isVisible());
+    QCOMPARE(banc.lire(banc.fichier_mem()), std::string("<absent>"));
+
+    banc.repondre(dialogues::Oui);
+    QTest::mouseClick(f.Button_quitter, Qt::LeftButton);
+    QVERIFY(!f.isVisible());
+    QCOMPARE(banc.lire(banc.fichier_mem()), std::string());
+}
+
+void TestFenetre::ctrl_f12_montre_le_mot()
+{
+    BancFenetre banc;
+    banc.ecrire(QStringLiteral("dictionnaires/mini liste 1461 mots.txt"), "\xE9t\xE9;saison chaude\r\n");
+    TForm1& f = banc.demarrer();
+    f.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f));
+    QCOMPARE(f.Label_mot_a_deviner->text(), QString::fromUtf8("été"));
+    QCOMPARE(f.Label2->text(), QStringLiteral("ete"));
+
+    QTest::keyPress(f.Memo1, Qt::Key_F12);
+    QVERIFY(f.Label2->isHidden());
+    QTest::keyRelease(f.Memo1, Qt::Key_F12);
+    QTest::keyPress(f.Memo1, Qt::Key_F12, Qt::ControlModifier | Qt::ShiftModifier);
+    QVERIFY(f.Label_mot_a_deviner->isVisible());
+    QVERIFY(f.Label2->isVisible());
+    QTest::keyRelease(f.Memo1, Qt::Key_Control, Qt::ControlModifier);
+    QVERIFY(f.Label_mot_a_deviner->isHidden());
+    QVERIFY(f.Label2->isHidden());
+    // The key still reached the focused results panel.
+    QTest::keyClicks(f.Memo1, QStringLiteral("ok"));
+    QCOMPARE(f.Memo1->toPlainText(), QStringLiteral("ok"));
+}
+
+void TestFenetre::couleur_du_fond()
+{
+    BancFenetre banc;
+    banc.ecrire(QStringLiteral("dictionnaires/mini liste 1461 mots.txt"), liste_simple);
+    TForm1& f = banc.demarrer();
+    QColor vue;
+    banc.repondre([&](QDialog& d) {
+        auto& c = static_cast<QColorDialog&>(d);
+        vue = c.currentColor();
+        c.setCurrentColor(QColor(10, 20, 30));
+        return int(QDialog::Accepted);
+    });
+    f.Label18DblClick();
+    QCOMPARE(vue, QColor(Qt::black));
+    QCOMPARE(f.couleur_fond(), QColor(10, 20, 30));
+    QCOMPARE(f.Label13->couleurFond(), QColor(10, 20, 30));
+    QCOMPARE(QColorDialog::customColor(4), QColor(255, 246, 176));
+
+    banc.repondre([&](QDialog& d) {
+        auto& c = static_cast<QColorDialog&>(d);
+        vue = c.currentColor();
+        c.setCurrentColor(QColor(200, 0, 0));
+        return int(QDialog::Rejected);
+    });
+    QTest::mouseDClick(f.client(), Qt::LeftButton, {}, QPoint(5, 5));
+    QCOMPARE(vue, QColor(10, 20, 30));
+    QCOMPARE(f.couleur_fond(), QColor(10, 20, 30));
+}
+
+void TestFenetre::recherche_web_depuis_le_journal()
+{
+    BancFenetre banc;
+    banc.ecrire(QStringLiteral("dictionnaires/mini liste 1461 mots.txt"), liste_simple);
+    banc.ecrire(QStringLiteral("mem_1.txt"), "<pomme de terre>=14\tgagn\xE9\t5 ok\t1 faux\r\nbonjour\r\n");
+    TForm1& f = banc.demarrer();
+
+    QTextCursor c = f.Memo1->textCursor();
+    c.movePosition(QTextCursor::Start);
+    f.Memo1->setTextCursor(c);
+    banc.repondre(dialogues::Non);
+    f.Memo1DblClick();
+    QCOMPARE(banc.vus.last().texte, QString::fromUtf8("  recherche web : définition de <pomme de terre>"));
+    QVERIFY(banc.lances.isEmpty());
+    QCOMPARE(f.etat.mot_recherche, std::string("pomme de terre"));
+
+    c.movePosition(QTextCursor::Down);
+    f.Memo1->setTextCursor(c);
+    banc.repondre(dialogues::Oui);
+    f.Memo1DblClick();
+    QCOMPARE(banc.lances.size(), 1);
+    QCOMPARE(banc.lances[0].genre, lanceur::Lancement::Genre::adresse);
+    QCOMPARE(banc.lances[0].cible, QString::fromUtf8("https://www.bing.com/search?q=définition+onjour"));
+
+    // Past the last line: nothing.
+    c.movePosition(QTextCursor::End);
+    f.Memo1->setTextCursor(c);
+    const int vus = banc.vus.size();
+    f.Memo1DblClick();
+    QCOMPARE(banc.vus.size(), vus);
+    QCOMPARE(banc.lances.size(), 1);
+}
+
+void TestFenetre::visionneuse_de_liste()
+{
+    BancFenetre banc;
+    const QString liste = banc.ecrire(QStringLiteral("dictionnaires/mini liste 1461 mots.txt"), liste_simple);
+    TForm1& f = banc.demarrer();
+    QTest::mouseClick(f.Button2, Qt::LeftButton);
+    QCOMPARE(banc.lances.size(), 1);
+    QCOMPARE(banc.lances[0].cible, liste);
+}
+
+void TestFenetre::liste_illisible_laisse_la_fenetre_utilisable()
+{
+    // A file that exists but fails when read (this one refuses even root).
+    if (!QFileInfo(QStringLiteral("/proc/self/mem")).isFile())
+        QSKIP("needs /proc/self/mem");
+    BancFenetre banc;
+    banc.ecrire(QStringLiteral("dictionnaires/mini liste 1461 mots.txt"), liste_simple);
+    TForm1& f = banc.demarrer();
+    const std::string mot = f.etat.mot_tire;
+    f.ChargerListe("/proc/self/mem");
+    QCOMPARE(banc.vus.size(), 1);
+    QCOMPARE(banc.vus[0].titre, QStringLiteral("Erreur"));
+    QVERIFY(banc.vus[0].texte.contains(QStringLiteral("/proc/self/mem")));
+    QCOMPARE(f.etat.liste_mots.size(), std::size_t(2));
+    QVERIFY(f.Panel1->isHidden());
+    QCOMPARE(systeme::curseur_ecran(), Qt::ArrowCursor);
+}
+
+void TestFenetre::effacer_les_resultats()
+{
+    BancFenetre banc;
+    banc.ecrire(QStringLiteral("dictionnaires/mini liste 1461 mots.txt"), liste_simple);
+    banc.ecrire(QStringLiteral("mem_1.txt"), "un\r\ndeux\r\n");
+    TForm1& f = banc.demarrer();
+    banc.repondre(dialogues::Non);
+    QTest::mouseClick(f.Button1, Qt::LeftButton);
+    QCOMPARE(banc.vus.last().texte, QString::fromUtf8("  Effacer le contenu du mémo ?\n"));
+    QCOMPARE(f.Memo1->nombre_lignes(), 2);
+    banc.repondre(dialogues::Oui);
+    QTest::mouseClick(f.Button1, Qt::LeftButton);
+    QCOMPARE(f.Memo1->nombre_lignes(), 0);
+    f.close();
+    QCOMPARE(banc.lire(banc.fichier_mem()), std::string());
+}
+
+QTEST_MAIN(TestFenetre)
+#include "tst_fenetre.moc"

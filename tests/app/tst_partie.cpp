@@ -1,0 +1,379 @@
+// Whole games played through the window: letter panels clicked, the end of a
+// game with its banner, results line and dialog, the case check, and extracts.
+#include "banc_fenetre.h"
+
+#include "platform/controles.h"
+#include "wordlist/cp1252.h"
+
+#include <QPushButton>
+#include <QTest>
+
+namespace {
+
+// A bench whose default list holds the given lines.
+void liste(BancFenetre& banc, const std::string& lignes)
+{
+    banc.ecrire(QStringLiteral("dictionnaires/mini liste 1461 mots.txt"), lignes);
+}
+
+} // namespace
+
+class TestPartie : public QObject {
+    Q_OBJECT
+private slots:
+    void partie_gagnee();
+    void partie_perdue_data();
+    void partie_perdue();
+    void fin_de_partie_et_recherche_web();
+    void panneau_utilise_et_cliquer_lettre();
+    void casse_contredite();
+    void changer_de_mot_abandonne_la_partie();
+    void choisir_une_liste();
+    void longueur_minimale_recharge();
+    void mot_et_definition_tres_longs();
+    void extraits_commencant_et_contenant();
+    void extrait_joue_puis_annule();
+    void extrait_vide();
+    void extrait_majuscules_et_caracteres_hors_liste();
+};
+
+void TestPartie::partie_gagnee()
+{
+    BancFenetre banc;
+    liste(banc, "chat;f\xE9lin domestique\r\n");
+    TForm1& f = banc.demarrer();
+    QCOMPARE(f.Label_masque->text(), QStringLiteral(" _ _ _ _"));
+    QCOMPARE(f.Label3->text(), QStringLiteral("6"));  // 4 letters x 1.5
+    QCOMPARE(f.Label11->text(), QStringLiteral("4 lettres"));
+
+    QString bandeau, definition;
+    bool definition_visible = false;
+    banc.repondre([&](QDialog&) {
+        bandeau = f.Label5->text();
+        definition = f.Label_definition->text();
+        definition_visible = f.Label_definition->isVisible() || !f.Label_definition->isHidden();
+        return 1;
+    });
+    banc.cliquer_lettre('e');
+    QCOMPARE(f.Label4->text(), QStringLiteral(" lettre incorrecte : e"));
+    QCOMPARE(f.Label7->text(), QStringLiteral("1"));
+    for (char c : {'c', 'h', 'a'})
+        banc.cliquer_lettre(c);
+    QCOMPARE(f.Label_masque->text(), QStringLiteral(" c h a _"));
+    QCOMPARE(f.Label6->text(), QStringLiteral("3"));
+    banc.cliquer_lettre('t');
+
+    QCOMPARE(banc.vus.size(), 1);
+    QCOMPARE(banc.vus[0].titre, QStringLiteral("Talvoreen "));
+    QCOMPARE(banc.vus[0].texte, QString::fromUtf8("\n  Partie gagnée __________________\n\navec : <chat>\n\nfélin domestique\n"));
+    QCOMPARE(bandeau, QString::fromUtf8(" Partie gagnée avec <chat> "));
+    QCOMPARE(definition, QString::fromUtf8("félin domestique"));
+    QVERIFY(definition_visible);
+    QCOMPARE(f.Memo1->ligne(0), QString::fromUtf8("<chat>=4        \tgagné\t4 ok\t1 faux"));
+    // The next word is set up: panels free, banner cleared, definition hidden.
+    QCOMPARE(f.Label_masque->text(), QStringLiteral(" _ _ _ _"));
+    QVERIFY(f.Label_definition->isHidden());
+    QCOMPARE(f.Label5->text(), QString());
+    for (Panneau* p : f.panneaux_lettres())
+        QVERIFY(p->isEnabled());
+    QVERIFY(f.etat.resultat_partie == "gagn\xE9");
+}
+
+void TestPartie::partie_perdue_data()
+{
+    QTest::addColumn<int>("essais");
+    QTest::addColumn<QString>("lettres");
+    QTest::addColumn<QString>("ligne");
+    QTest::newRow("fifth miss loses with 5 lives")
+        << 0 << "bdfgi" << QString::fromUtf8("<chat>=4        \tperdu\t0 ok\t5 faux");
+    QTest::newRow("26th press loses even when it uncovers the last letter")
+        << 4 << "bdefgijklmnopqrsuvwxyzcha" "t"
+        << QString::fromUtf8("<chat>=4        \tperdu\t4 ok\t22 faux");
+}
+
+void TestPartie::partie_perdue()
+{
+    QFETCH(int, essais);
+    QFETCH(QString, lettres);
+    BancFenetre banc;
+    liste(banc, "chat;animal\r\n");
+    TForm1& f = banc.demarrer();
+    f.RadioGroup_nb_essais->setItemIndex(essais);
+    QString bandeau;
+    banc.repondre([&](QDialog&) {
+        bandeau = f.Label5->text();
+        return 1;
+    });
+    for (QChar c : lettres) {
+        QVERIFY(banc.vus.isEmpty());
+        banc.cliquer_lettre(c.toLatin1());
+    }
+    QCOMPARE(banc.vus.size(), 1);
+    QVERIFY(banc.vus[0].texte.startsWith(QStringLiteral("\n  Partie perdue ")));
+    QCOMPARE(bandeau, QStringLiteral(" Partie perdue avec <chat> "));
+    QTEST(f.Memo1->ligne(0), "ligne");
+}
+
+void TestPartie::fin_de_partie_et_recherche_web()
+{
+    BancFenetre banc;
+    liste(banc, "chat;animal\r\n");
+    TForm1& f = banc.demarrer();
+    banc.repondre(2);  // "Recherche WEB du mot": no confirmation
+    for (char c : {'c', 'h', 'a', 't'})
+        banc.cliquer_lettre(c);
+    QCOMPARE(banc.vus.size(), 1);
+    QCOMPARE(banc.lances.size(), 1);
+    QCOMPARE(banc.lances[0].cible, QString::fromUtf8("https://www.bing.com/search?q=définition+chat"));
+
+    banc.repondre(3);                // "Quitter"
+    banc.repondre(dialogues::Non);   // ... not confirmed
+    for (char c : {'c', 'h', 'a', 't'})
+        banc.cliquer_lettre(c);
+    QCOMPARE(banc.vus.size(), 3);
+    QCOMPARE(banc.vus[2].texte, QStringLiteral("  Quitter ?\n"));
+    QCOMPARE(f.Memo1->nombre_lignes(), 2);
+}
+
+void TestPartie::panneau_utilise_et_cliquer_lettre()
+{
+    BancFenetre banc;
+    liste(banc, "anticonstitutionnellement;long\r\n");
+    TForm1& f = banc.demarrer();
+    banc.cliquer_lettre('n');
+    Panneau* n = f.panneaux_lettres()[13];
+    QVERIFY(!n->isEnabled());
+    QCOMPARE(n->couleur(), QColor(253, 137, 88));
+    QCOMPARE(f.etat.lettres_restantes, 25);
+    // The player cannot click it again ...
+    QTest::mouseClick(n, Qt::LeftButton);
+    QCOMPARE(f.etat.lettres_restantes, 25);
+    QCOMPARE(f.etat.nb_reussis, 1);
+    // ... the program can, and the press counts again in full.
+    f.CliquerLettre('N');
+    QCOMPARE(f.etat.lettres_restantes, 24);
+    QCOMPARE(f.etat.nb_reussis, 2);
+    QCOMPARE(f.etat.lettres_trouvees, std::string("nn"));
+    // Characters without a panel press nothing.
+    for (char c : {'\xE9', ' ', '7', '-'})
+        f.CliquerLettre(c);
+    QCOMPARE(f.etat.lettres_restantes, 24);
+}
+
+void TestPartie::casse_contredite()
+{
+    BancFenetre banc;
+    liste(banc, "\xE0;pr\xE9position\r\n");  // no ASCII letter: judged upper case
+    TForm1& f = banc.demarrer();
+    QCOMPARE(f.Label1->text(), QStringLiteral("TALVOREEN"));
+    QCOMPARE(f.panneaux_lettres()[0]->caption(), QStringLiteral("A"));
+    banc.cliquer_lettre('A');
+    QCOMPARE(banc.vus.size(), 1);
+    QCOMPARE(banc.vus[0].titre, QStringLiteral("Erreur"));
+    QCOMPARE(banc.vus[0].texte,
+             QString::fromUtf8("  Il semble que le dictionnaire mini liste 1461 mots.txt\n\n  soit en MINUSCULE \n\n"
+                               "   Veuillez passer en minuscule ...\n"));
+    QVERIFY(!f.panneaux_lettres()[0]->isEnabled());
+    QCOMPARE(f.etat.lettres_restantes, 25);
+    QCOMPARE(f.etat.nb_rates, 0);
+}
+
+void TestPartie::changer_de_mot_abandonne_la_partie()
+{
+    BancFenetre banc;
+    liste(banc, "chat;animal\r\n");
+    TForm1& f = banc.demarrer();
+    banc.cliquer_lettre('c');
+    QTest::mouseClick(f.Panel_tirage_new_mot, Qt::LeftButton);
+    QVERIFY(banc.vus.isEmpty());
+    QCOMPARE(f.Memo1->nombre_lignes(), 0);
+    QCOMPARE(f.etat.lettres_restantes, 26);
+    QCOMPARE(f.Panel_tirage_new_mot->couleur(), f.panneaux_lettres()[0]->couleur());
+}
+
+void TestPartie::choisir_une_liste()
+{
+    BancFenetre banc;
+    liste(banc, "chat;animal\r\n");
+    const QString autre = banc.ecrire(QStringLiteral("autres/LISTE MAJ.txt"), "MAISON;logis\r\n");
+    TForm1& f = banc.demarrer();
+
+    banc.repondre(0);  // cancelled: nothing changes
+    QTest::mouseClick(f.SpeedButton1, Qt::LeftButton);
+    QCOMPARE(f.etat.mot_tire, std::string("chat"));
+
+    banc.choisir_fichier(autre);
+    QTest::mouseClick(f.SpeedButton1, Qt::LeftButton);
+    QCOMPARE(f.etat.mot_tire, std::string("MAISON"));
+    QCOMPARE(f.Label15->text(), QStringLiteral("LISTE MAJ.txt"));
+    QCOMPARE(f.Label1->text(), QStringLiteral("TALVOREEN"));
+    QCOMPARE(f.panneaux_lettres()[25]->caption(), QStringLiteral("Z"));
+    QCOMPARE(f.Label_masque->text(), QStringLiteral(" _ _ _ _ _ _"));
+    QVERIFY(banc.lire(banc.fichier_ini()).rfind(banc.dossier_octets() + "/autres\r\nLISTE MAJ.txt\r\n", 0) == 0);
+}
+
+void TestPartie::longueur_minimale_recharge()
+{
+    BancFenetre banc;
+    liste(banc, "chat;animal\r\npomme de terre;tubercule\r\n\xC3\xA9t\xC3\xA9;saison\r\n");
+    TForm1& f = banc.demarrer();
+    QCOMPARE(f.etat.liste_mots.size(), std::size_t(3));
+    f.RadioGroup_longueur_mot->setItemIndex(3);  // ">= 9 lettres"
+    QCOMPARE(f.etat.liste_mots.size(), std::size_t(1));
+    QCOMPARE(f.etat.mot_tire, std::string("pomme de terre"));
+    QCOMPARE(f.Label14->text(), QStringLiteral(" 1 mots ou expressions"));
+    QCOMPARE(f.Label11->text(), QStringLiteral("12 lettres"));
+    QCOMPARE(f.Label_masque->text(), QStringLiteral(" _ _ _ _ _   _ _   _ _ _ _ _"));
+    // The same item again reloads nothing.
+    f.etat.liste_mots.clear();
+    f.RadioGroup_longueur_mot->setItemIndex(3);
+    QVERIFY(f.etat.liste_mots.empty());
+}
+
+void TestPartie::mot_et_definition_tres_longs()
+{
+    BancFenetre banc;
+    const std::string mot(300, 'a');
+    liste(banc, mot + ";" + std::string(2000, 'd') + "\r\n");
+    TForm1& f = banc.demarrer();
+    QCOMPARE(f.Label11->text(), QStringLiteral("300 lettres"));
+    // The fitting rule ends, at a small size, for a mask that cannot fit.
+    QVERIFY(f.Label_masque->font().pointSize() > 0);
+    QVERIFY(f.Label_masque->font().pointSize() < 50);
+    QVERIFY(f.Label_definition->font().pointSize() > 0);
+    banc.repondre(1);
+    banc.cliquer_lettre('a');
+    QCOMPARE(banc.vus.size(), 1);
+    QVERIFY(f.Label5->font().pointSize() > 0);
+}
+
+void TestPartie::extraits_commencant_et_contenant()
+{
+    BancFenetre banc;
+    liste(banc, "abaisser;baisser\r\nabb\xE9;religieux\r\nAbel;pr\xE9nom\r\ncabane;abri\r\n\xE9t\xE9;saison\r\n");
+    TForm1& f = banc.demarrer();
+    f.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f));
+
+    QTest::mouseClick(f.Button3, Qt::LeftButton);
+    QVERIFY(f.Panel2->isVisible());
+    QCOMPARE(f.Panel2->pos(), QPoint((f.width() - 761) / 2, 208));
+    QCOMPARE(f.Label23->text(), f.Label15->text());
+
+    f.Edit_commencant_par->setFocus();
+    QTest::keyClicks(f.Edit_commencant_par, QStringLiteral("ab"));
+    QTest::keyClick(f.Edit_commencant_par, Qt::Key_Return);
+    QCOMPARE(f.Memo2->toPlainText(), QString::fromUtf8("abaisser\nabbé"));
+    QCOMPARE(f.Label24->text(), QStringLiteral("n = 2"));
+    QVERIFY(!f.Button_extrait->isEnabled());
+    QCOMPARE(f.Edit_commencant_par->text(), QStringLiteral("ab"));
+
+    // Entering the other field empties the first and enables the button.
+    f.Edit_contenant->setFocus();
+    QCOMPARE(f.Edit_commencant_par->text(), QString());
+    QVERIFY(f.Button_extrait->isEnabled());
+    QTest::keyClicks(f.Edit_contenant, QStringLiteral("ab"));
+    QTest::mouseClick(f.Button_extrait, Qt::LeftButton);
+    QCOMPARE(f.Memo2->toPlainText(), QString::fromUtf8("abaisser\nabbé\ncabane"));
+
+    f.Edit_contenant->setText(QStringLiteral("e"));
+    QTest::mouseClick(f.Button_extrait, Qt::LeftButton);
+    QCOMPARE(f.Memo2->toPlainText(), QString::fromUtf8("abaisser\nAbel\ncabane"));
+    QCOMPARE(f.Label24->text(), QStringLiteral("n = 3"));
+}
+
+void TestPartie::extrait_joue_puis_annule()
+{
+    BancFenetre banc;
+    liste(banc, "abaisser;baisser\r\ncabane;abri\r\nchat;animal\r\n");
+    TForm1& f = banc.demarrer();
+    f.Button3Click();
+    f.Edit_contenant->setText(QStringLiteral(" ab "));
+    f.Button_extraitClick(f.Button_extrait);
+    QCOMPARE(f.Label24->text(), QStringLiteral("n = 2"));
+
+    QTest::mouseClick(f.Button_jouer_avec_extrait, Qt::LeftButton);
+    QVERIFY(f.etat.mode_extrait);
+    QVERIFY(f.Panel2->isHidden());
+    QCOMPARE(f.Label15->text(), QStringLiteral("mini liste 1461 mots.txt extrait contenant < ab >   n = 2  mots"));
+    QCOMPARE(f.etat.motif_extrait, std::string("ab"));
+    QVERIFY(f.etat.mot_tire == "abaisser" || f.etat.mot_tire == "cabane");
+    // First word: the pattern pressed twice, the hits of the second pass counted.
+    QCOMPARE(f.etat.lettres_restantes, 22);
+    QCOMPARE(f.etat.nb_reussis, 2);
+    QVERIFY(f.etat.definition_mot.empty());
+
+    // Later words: one pass.
+    QTest::mouseClick(f.Panel_tirage_new_mot, Qt::LeftButton);
+    QCOMPARE(f.etat.lettres_restantes, 24);
+    QCOMPARE(f.etat.nb_reussis, 2);
+    QVERIFY(f.Label_masque->text().contains(QLatin1Char('a')));
+
+    // "X" keeps the extract; "annuler" returns to the whole list.
+    f.Button3Click();
+    QTest::mouseClick(f.Panel3, Qt::LeftButton);
+    QVERIFY(f.Panel2->isHidden());
+    QVERIFY(f.etat.mode_extrait);
+    f.Button3Click();
+    QTest::mouseClick(f.Button_annuler, Qt::LeftButton);
+    QVERIFY(!f.etat.mode_extrait);
+    QCOMPARE(f.Label15->text(), QStringLiteral("mini liste 1461 mots.txt"));
+    QCOMPARE(f.etat.lettres_restantes, 26);
+    QCOMPARE(f.Memo2->toPlainText(), QStringLiteral("abaisser\ncabane"));
+
+    // A list load ends extract mode.
+    f.Button_jouer_avec_extraitClick(f.Button_jouer_avec_extrait);
+    QVERIFY(f.etat.mode_extrait);
+    f.RadioGroup_longueur_mot->setItemIndex(1);
+    QVERIFY(!f.etat.mode_extrait);
+    QVERIFY(f.etat.motif_extrait.empty());
+}
+
+void TestPartie::extrait_vide()
+{
+    BancFenetre banc;
+    liste(banc, "chat;animal\r\n");
+    TForm1& f = banc.demarrer();
+    f.Button3Click();
+    f.Edit_commencant_par->setText(QStringLiteral("zz"));
+    f.Button_extraitClick(f.Button_extrait);
+    QCOMPARE(f.Label24->text(), QStringLiteral("n = 0"));
+    QCOMPARE(f.Memo2->toPlainText(), QString());
+    f.Button_jouer_avec_extraitClick(f.Button_jouer_avec_extrait);
+    // Nothing to draw: the error message, then a case message for each of the
+    // four presses of the pattern (two passes of "zz").
+    QVERIFY(banc.vus.size() >= 1);
+    QVERIFY(banc.vus[0].texte.startsWith(QStringLiteral("Erreur :\n\npas de mots ou fichier inexistant \n\n<")));
+    QVERIFY(banc.vus[0].texte.endsWith(QStringLiteral(">\n\n nb mots = 1")));
+    QCOMPARE(banc.vus.size(), 5);
+    QVERIFY(f.etat.mot_tire.empty());
+    QCOMPARE(f.Label_masque->text(), QString());
+}
+
+void TestPartie::extrait_majuscules_et_caracteres_hors_liste()
+{
+    BancFenetre banc;
+    liste(banc, "ABRI;refuge\r\nCABANE;abri\r\n");
+    TForm1& f = banc.demarrer();
+    f.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f));
+    f.Button3Click();
+    f.Edit_commencant_par->setFocus();
+    QTest::keyClicks(f.Edit_commencant_par, QString::fromUtf8("abé"));
+    QCOMPARE(f.Edit_commencant_par->text(), QString::fromUtf8("ABé"));
+
+    // A character the list's encoding cannot hold matches nothing.
+    f.Edit_commencant_par->setText(QString::fromUtf8("AB\u4e2d"));
+    f.Button_extraitClick(f.Button_extrait);
+    QCOMPARE(f.Label24->text(), QStringLiteral("n = 0"));
+    // Blanks only: ignored.
+    f.Edit_commencant_par->setText(QStringLiteral("   "));
+    f.Button_extraitClick(f.Button_extrait);
+    QCOMPARE(f.Label24->text(), QStringLiteral("n = 0"));
+    f.Edit_commencant_par->setText(QString(1000, QLatin1Char('A')));
+    f.Button_extraitClick(f.Button_extrait);
+    QCOMPARE(f.Label24->text(), QStringLiteral("n = 0"));
+}
+
+QTEST_MAIN(TestPartie)
+#include "tst_partie.moc"

@@ -1,1 +1,100 @@
 #include "outside/programmes.h"
+
+#include "wordlist/cp1252.h"
+
+#include <QFileInfo>
+
+#include <array>
+#include <string_view>
+
+namespace {
+
+// Editors tried in this order; the last one is left to the system's search path.
+constexpr std::array<const char*, 2> editeurs_notepad_pp = {
+    "C:\\Program Files\\Notepad++\\notepad++.exe",
+    "C:\\Program Files (x86)\\Notepad++\\notepad++.exe",
+};
+constexpr const char* editeur_de_secours = "notepad.exe";
+
+bool commence_par_sans_casse(std::string_view texte, std::string_view debut)
+{
+    if (texte.size() < debut.size())
+        return false;
+    for (std::size_t i = 0; i < debut.size(); ++i) {
+        char c = texte[i];
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
+        if (c != debut[i])
+            return false;
+    }
+    return true;
+}
+
+// Only a web address with a host may reach the browser launch: a setting
+// naming a file or another scheme would otherwise run whatever it points to.
+bool est_adresse_web(std::string_view base)
+{
+    for (std::string_view schema : {std::string_view("http://"), std::string_view("https://")})
+        if (commence_par_sans_casse(base, schema))
+            return base.size() > schema.size();
+    return false;
+}
+
+} // namespace
+
+std::string adresse_recherche(const std::string& base, const std::string& mot)
+{
+    return base + "/search?q=d\xE9" "finition+" + mot;
+}
+
+lanceur::Lancement lancement_recherche(const std::string& base, const std::string& mot)
+{
+    const std::string moteur = est_adresse_web(base) ? base : std::string(moteur_recherche_defaut);
+    lanceur::Lancement lancement;
+    lancement.genre = lanceur::Lancement::Genre::adresse;
+    lancement.cible = vers_qstring(adresse_recherche(moteur, mot));
+    return lancement;
+}
+
+std::string editeur_windows(const std::function<bool(const std::string&)>& existe)
+{
+    for (const char* editeur : editeurs_notepad_pp)
+        if (existe(editeur))
+            return editeur;
+    return editeur_de_secours;
+}
+
+lanceur::Lancement lancement_editeur(const std::string& editeur, const std::string& chemin_liste)
+{
+    // An argument vector needs no quotes: a path with blanks stays one argument.
+    lanceur::Lancement lancement;
+    lancement.genre = lanceur::Lancement::Genre::programme;
+    lancement.cible = vers_qstring(editeur);
+    lancement.arguments = QStringList{vers_qstring(chemin_liste)};
+    return lancement;
+}
+
+lanceur::Lancement lancement_visionneuse(const std::string& chemin_liste)
+{
+#ifdef _WIN32
+    const auto existe = [](const std::string& chemin) {
+        return QFileInfo(vers_qstring(chemin)).isFile();
+    };
+    return lancement_editeur(editeur_windows(existe), chemin_liste);
+#else
+    lanceur::Lancement lancement;
+    lancement.genre = lanceur::Lancement::Genre::fichier;
+    lancement.cible = vers_qstring(chemin_liste);
+    return lancement;
+#endif
+}
+
+bool rechercher_definition(const std::string& base, const std::string& mot)
+{
+    return lanceur::lancer(lancement_recherche(base, mot));
+}
+
+bool afficher_liste(const std::string& chemin_liste)
+{
+    return lanceur::lancer(lancement_visionneuse(chemin_liste));
+}

@@ -4,6 +4,7 @@
 
 #include "platform/lanceur.h"
 
+#include <functional>
 #include <string>
 
 // The search engine used when the settings give none.
@@ -13,12 +14,22 @@ inline constexpr const char* moteur_recherche_defaut = "https://www.bing.com";
 // appended unescaped (Windows-1252 bytes).
 std::string adresse_recherche(const std::string& base, const std::string& mot);
 
-// Returns the launch of a definition search for a word (an empty base takes
-// the default engine). Only http and https addresses are launched.
+// Returns the launch of a definition search for a word. The base must be an
+// http or https address; an empty or any other base takes the default engine.
+// The word only ever ends up inside the address handed to the browser.
 lanceur::Lancement lancement_recherche(const std::string& base, const std::string& mot);
 
-// Returns the launch that shows a list file in a text editor.
+// Returns the launch that shows a list file in a text editor: on Windows the
+// editor chosen by editeur_windows(), elsewhere the desktop's default
+// application for the file.
 lanceur::Lancement lancement_visionneuse(const std::string& chemin_liste);
+
+// Returns the Windows editor: the first Notepad++ path for which `existe` is
+// true, else the bare "notepad.exe".
+std::string editeur_windows(const std::function<bool(const std::string&)>& existe);
+
+// Returns the launch of `editeur` with the list path as its one argument.
+lanceur::Lancement lancement_editeur(const std::string& editeur, const std::string& chemin_liste);
 
 // Starts the definition search; false when nothing was started.
 bool rechercher_definition(const std::string& base, const std::string& mot);

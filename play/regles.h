@@ -10,6 +10,8 @@ inline constexpr int sans_limite = 9999;
 
 // Returns the tries allowed by the item of the tries group (-1: none) for a
 // played word, bounds applied; `precedent` is kept when no item is selected.
+// A word's length never stands for "no limit": however long the word, items
+// 2 and 3 give at most 25.
 int essais_pour_choix(int choix, const std::string& mot_sans_accents, int precedent);
 
 // Returns the mask of the current word from the letters found so far.
@@ -24,12 +26,14 @@ enum class Casse { correcte, attendue_majuscule, attendue_minuscule };
 // Returns whether the played word contradicts the case of the list.
 Casse verifier_casse(const EtatJeu& etat);
 
-// Returns the text of the case message for the list `nom_liste`.
+// Returns the text of the case message for the list `nom_liste` (empty for
+// Casse::correcte).
 std::string message_casse(Casse casse, const std::string& nom_liste);
 
 // Counts one press of a panel whose caption is `legende`: hit or miss,
-// counters, tries (not lowered when `sans_limite_choisi`), the mask.
-// The panel has already been used up (lettres_restantes lowered).
+// counters, tries (not lowered when `sans_limite_choisi`), the mask; empties
+// resultat_partie. The panel has already been used up (lettres_restantes
+// lowered) and the case checked.
 void juger_lettre(EtatJeu& etat, char legende, bool sans_limite_choisi);
 
 enum class Issue { en_cours, gagnee, perdue };
@@ -37,7 +41,22 @@ enum class Issue { en_cours, gagnee, perdue };
 // Returns whether the game goes on, or is won or lost, after a press.
 Issue decider_fin(const EtatJeu& etat);
 
-// Returns the banner text of a finished game.
+// Returns the outcome word kept in resultat_partie: "gagné", "perdu", or
+// empty while the game goes on.
+std::string texte_resultat(Issue issue);
+
+struct Pression {
+    Casse casse;  // not correcte: the letter was not judged
+    Issue issue;  // en_cours whenever the letter was not judged
+};
+
+// The rules of one press of a letter panel, in order: uses up one press
+// (lettres_restantes), checks the case, judges the letter and decides the
+// end; sets resultat_partie when the press ends the game. The window still
+// colours and disables the panel, shows the case message or the banner.
+Pression presser_lettre(EtatJeu& etat, char legende, bool sans_limite_choisi);
+
+// Returns the banner text of a finished game (empty while it goes on).
 std::string texte_bandeau(Issue issue, const std::string& mot_tire);
 
 // Returns the message of the end-of-game dialog for the game just played.

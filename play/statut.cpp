@@ -1,1 +1,79 @@
 #include "play/statut.h"
+
+#include <algorithm>
+#include <cstddef>
+
+namespace {
+
+// Above this the tries left stand for "no limit" and show as "---".
+constexpr int essais_affichables = 1000;
+
+std::string pluriel(std::size_t longueur)
+{
+    return longueur >= 2 ? "s" : "";
+}
+
+} // namespace
+
+std::uint8_t CompterCaractere(char c, const std::string& texte)
+{
+    // The count is 8-bit on purpose: defined for texts of up to 255
+    // characters, it wraps beyond.
+    std::uint8_t compte = 0;
+    for (char x : texte)
+        if (x == c)
+            ++compte;
+    return compte;
+}
+
+std::string texte_essais(int essais_restants)
+{
+    return essais_restants <= essais_affichables ? std::to_string(essais_restants) : "---";
+}
+
+std::string texte_lettres_incorrectes(const std::string& lettres_incorrectes)
+{
+    const std::string s = pluriel(lettres_incorrectes.size());
+    return " lettre" + s + " incorrecte" + s + " : " + lettres_incorrectes;
+}
+
+std::string texte_nombre_lettres(const std::string& mot_sans_accents)
+{
+    // Counted in full width rather than with CompterCaractere, so that a word
+    // of 256 characters or more still shows its true count.
+    const auto compter = [&](char c) {
+        return static_cast<std::size_t>(std::count(mot_sans_accents.begin(), mot_sans_accents.end(), c));
+    };
+    const std::size_t n = mot_sans_accents.size() - compter(' ') - compter('\'') - compter('-');
+    return std::to_string(n) + " lettre" + pluriel(mot_sans_accents.size());
+}
+
+std::string texte_titre(bool liste_en_minuscules)
+{
+    return liste_en_minuscules ? "talvoreen" : "TALVOREEN";
+}
+
+int gauche_centree(int largeur_parent, int largeur)
+{
+    // Integer division truncates toward zero, as the placement wants (-5 gives -2).
+    return (largeur_parent - largeur) / 2;
+}
+
+Ajustement ajuster_taille(int largeur_parent, int taille_depart, int pas,
+                          const std::function<int(int)>& largeur_texte)
+{
+    Ajustement a{taille_depart, gauche_centree(largeur_parent, largeur_texte(taille_depart))};
+    // The start size is kept at a left edge of exactly the margin; once
+    // shrinking has begun, only an edge past the margin ends it.
+    if (a.gauche >= marge_gauche || pas <= 0)
+        return a;
+    do {
+        // A text too long for the window even at the least size stays at
+        // that size, overflowing, rather than shrinking for ever.
+        if (a.taille - pas < taille_minimale)
+            break;
+        a.taille -= pas;
+        a.gauche = gauche_centree(largeur_parent, largeur_texte(a.taille));
+    } while (a.gauche <= marge_gauche);
+    return a;
+}

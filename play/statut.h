@@ -32,7 +32,10 @@ inline constexpr int taille_minimale = 4;
 
 // Fits a text into a parent `largeur_parent` wide: starting at `taille_depart`
 // points, shrinks by `pas` while the centred left edge is not past the margin.
-// `largeur_texte(taille)` measures the text at a size. Stops at taille_minimale.
+// `largeur_texte(taille)` measures the text at a size. Never goes below
+// taille_minimale: a text that does not fit there keeps the least size
+// reached and its (small or negative) left edge. A `pas` of 0 or less keeps
+// the start size.
 Ajustement ajuster_taille(int largeur_parent, int taille_depart, int pas,
                           const std::function<int(int)>& largeur_texte);
 

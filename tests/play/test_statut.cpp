@@ -1,0 +1,187 @@
+// What the status labels show, and the rule that fits a large label.
+
+#include "play/statut.h"
+
+#include <QByteArray>
+#include <QTest>
+
+#include <string>
+
+namespace {
+
+std::string octets(const QByteArray& a)
+{
+    return std::string(a.constData(), static_cast<std::size_t>(a.size()));
+}
+
+QByteArray qoctets(const std::string& s)
+{
+    return QByteArray(s.data(), static_cast<qsizetype>(s.size()));
+}
+
+} // namespace
+
+class TestStatut : public QObject {
+    Q_OBJECT
+
+private slots:
+    void compter_caractere_data();
+    void compter_caractere();
+    void essais_data();
+    void essais();
+    void lettres_incorrectes_data();
+    void lettres_incorrectes();
+    void nombre_lettres_data();
+    void nombre_lettres();
+    void titre();
+    void gauche_data();
+    void gauche();
+    void ajustement_data();
+    void ajustement();
+};
+
+void TestStatut::compter_caractere_data()
+{
+    QTest::addColumn<char>("c");
+    QTest::addColumn<QByteArray>("texte");
+    QTest::addColumn<int>("attendu");
+
+    QTest::newRow("absent") << ' ' << QByteArray("chat") << 0;
+    QTest::newRow("every occurrence") << ' ' << QByteArray("pomme de terre ") << 3;
+    QTest::newRow("case matters") << 'a' << QByteArray("AaA") << 1;
+    QTest::newRow("accented byte") << '\xE9' << QByteArray("\xE9t\xE9") << 2;
+    QTest::newRow("255 is the most") << '-' << QByteArray(255, '-') << 255;
+    QTest::newRow("256 wraps to 0") << '-' << QByteArray(256, '-') << 0;
+}
+
+void TestStatut::compter_caractere()
+{
+    QFETCH(char, c);
+    QFETCH(QByteArray, texte);
+    QFETCH(int, attendu);
+    QCOMPARE(int(CompterCaractere(c, octets(texte))), attendu);
+}
+
+void TestStatut::essais_data()
+{
+    QTest::addColumn<int>("essais");
+    QTest::addColumn<QByteArray>("attendu");
+
+    QTest::newRow("none left") << 0 << QByteArray("0");
+    QTest::newRow("a few") << 7 << QByteArray("7");
+    QTest::newRow("1000 still a number") << 1000 << QByteArray("1000");
+    QTest::newRow("1001 shows dashes") << 1001 << QByteArray("---");
+    QTest::newRow("no limit shows dashes") << 9999 << QByteArray("---");
+}
+
+void TestStatut::essais()
+{
+    QFETCH(int, essais);
+    QFETCH(QByteArray, attendu);
+    QCOMPARE(qoctets(texte_essais(essais)), attendu);
+}
+
+void TestStatut::lettres_incorrectes_data()
+{
+    QTest::addColumn<QByteArray>("lettres");
+    QTest::addColumn<QByteArray>("attendu");
+
+    QTest::newRow("no wrong letter") << QByteArray() << QByteArray(" lettre incorrecte : ");
+    QTest::newRow("one wrong letter stays singular") << QByteArray("E") << QByteArray(" lettre incorrecte : E");
+    QTest::newRow("second wrong letter makes it plural")
+        << QByteArray("E ,S") << QByteArray(" lettres incorrectes : E ,S");
+}
+
+void TestStatut::lettres_incorrectes()
+{
+    QFETCH(QByteArray, lettres);
+    QFETCH(QByteArray, attendu);
+    QCOMPARE(qoctets(texte_lettres_incorrectes(octets(lettres))), attendu);
+}
+
+void TestStatut::nombre_lettres_data()
+{
+    QTest::addColumn<QByteArray>("mot");
+    QTest::addColumn<QByteArray>("attendu");
+
+    QTest::newRow("hyphen not counted") << QByteArray("porte-monnaie") << QByteArray("12 lettres");
+    QTest::newRow("apostrophe not counted") << QByteArray("aujourd'hui") << QByteArray("10 lettres");
+    QTest::newRow("blanks not counted") << QByteArray("pomme de terre") << QByteArray("12 lettres");
+    QTest::newRow("digits and dots counted") << QByteArray("r2d2.") << QByteArray("5 lettres");
+    QTest::newRow("one letter is singular") << QByteArray("a") << QByteArray("1 lettre");
+    QTest::newRow("empty word") << QByteArray() << QByteArray("0 lettre");
+    QTest::newRow("plural follows the length, not the count") << QByteArray("a-") << QByteArray("1 lettres");
+    QTest::newRow("300 letters counted exactly") << QByteArray(300, 'a') << QByteArray("300 lettres");
+    QTest::newRow("256 blanks left out exactly")
+        << (QByteArray(256, ' ') + QByteArray(44, 'a')) << QByteArray("44 lettres");
+}
+
+void TestStatut::nombre_lettres()
+{
+    QFETCH(QByteArray, mot);
+    QFETCH(QByteArray, attendu);
+    QCOMPARE(qoctets(texte_nombre_lettres(octets(mot))), attendu);
+}
+
+void TestStatut::titre()
+{
+    QCOMPARE(qoctets(texte_titre(true)), QByteArray("talvoreen"));
+    QCOMPARE(qoctets(texte_titre(false)), QByteArray("TALVOREEN"));
+}
+
+void TestStatut::gauche_data()
+{
+    QTest::addColumn<int>("parent");
+    QTest::addColumn<int>("largeur");
+    QTest::addColumn<int>("attendu");
+
+    QTest::newRow("even margin") << 800 << 100 << 350;
+    QTest::newRow("odd margin drops the half") << 801 << 100 << 350;
+    QTest::newRow("negative rounds toward zero") << 100 << 105 << -2;
+    QTest::newRow("wider than the window") << 100 << 300 << -100;
+}
+
+void TestStatut::gauche()
+{
+    QFETCH(int, parent);
+    QFETCH(int, largeur);
+    QFETCH(int, attendu);
+    QCOMPARE(gauche_centree(parent, largeur), attendu);
+}
+
+void TestStatut::ajustement_data()
+{
+    // The text is `par_point` pixels wide per point of font size.
+    QTest::addColumn<int>("parent");
+    QTest::addColumn<int>("depart");
+    QTest::addColumn<int>("pas");
+    QTest::addColumn<int>("par_point");
+    QTest::addColumn<int>("taille");
+    QTest::addColumn<int>("gauche");
+
+    QTest::newRow("fits at the start size") << 1000 << 50 << 5 << 16 << 50 << 100;
+    QTest::newRow("exactly 40 at the start keeps the start size") << 880 << 50 << 5 << 16 << 50 << 40;
+    QTest::newRow("40.5 truncated to 40 keeps the start size") << 881 << 50 << 5 << 16 << 50 << 40;
+    QTest::newRow("39 at the start shrinks one step") << 878 << 50 << 5 << 16 << 45 << 79;
+    QTest::newRow("exactly 40 while shrinking takes one more step") << 800 << 50 << 5 << 16 << 40 << 80;
+    QTest::newRow("negative first left shrinks as any other") << 400 << 50 << 5 << 16 << 15 << 80;
+    QTest::newRow("definition shrinks in steps of 2") << 500 << 20 << 2 << 30 << 12 << 70;
+    QTest::newRow("too long stops at the least size, step 5") << 100 << 50 << 5 << 1000 << 5 << -2450;
+    QTest::newRow("too long stops at the least size, step 2") << 100 << 20 << 2 << 1000 << 4 << -1950;
+    QTest::newRow("no step keeps the start size") << 100 << 20 << 0 << 1000 << 20 << -9950;
+}
+
+void TestStatut::ajustement()
+{
+    QFETCH(int, parent);
+    QFETCH(int, depart);
+    QFETCH(int, pas);
+    QFETCH(int, par_point);
+
+    const Ajustement a = ajuster_taille(parent, depart, pas, [par_point](int taille) { return taille * par_point; });
+    QTEST(a.taille, "taille");
+    QTEST(a.gauche, "gauche");
+}
+
+QTEST_GUILESS_MAIN(TestStatut)
+#include "test_statut.moc"

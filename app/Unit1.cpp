@@ -445,31 +445,24 @@ void TForm1::PanelClick(QObject* Sender)
         return;
 
     panneau->setCouleur(QColor::fromRgb(couleur_panneau_utilise));
-    --etat.lettres_restantes;
     panneau->setEnabled(false);
     const std::string legende = depuis_qstring(panneau->caption());
+    const Pression pression =
+        presser_lettre(etat, legende.empty() ? '\0' : legende[0], RadioGroup_nb_essais->itemIndex() == 4);
 
-    const Casse casse = verifier_casse(etat);
-    if (casse != Casse::correcte) {
-        dialogues::boite_message(q(message_casse(casse, etat.nom_liste)), QStringLiteral("Erreur"),
+    if (pression.casse != Casse::correcte) {
+        dialogues::boite_message(q(message_casse(pression.casse, etat.nom_liste)), QStringLiteral("Erreur"),
                                  dialogues::Icone::erreur, dialogues::Oui);
         return;
     }
-    if (legende.empty())
-        return;
-
-    juger_lettre(etat, legende[0], RadioGroup_nb_essais->itemIndex() == 4);
     af_resultat_tirage();
-
-    const Issue issue = decider_fin(etat);
-    if (issue == Issue::en_cours)
+    if (pression.issue == Issue::en_cours)
         return;
 
-    const bool gagnee = issue == Issue::gagnee;
+    const bool gagnee = pression.issue == Issue::gagnee;
     Label5->setCouleurFond(couleur_de(gagnee ? clLime : clPurple));
     Label5->setCouleurTexte(couleur_de(gagnee ? clNavy : clYellow));
-    Label5->setText(q(texte_bandeau(issue, etat.mot_tire)));
-    etat.resultat_partie = gagnee ? "gagn\xE9" : "perdu";
+    Label5->setText(q(texte_bandeau(pression.issue, etat.mot_tire)));
     CentrerLabel(Label5);
     Label_definition->show();
     Memo1->ajouter_ligne(q(ligne_resultat(etat.mot_tire, etat.resultat_partie, etat.nb_reussis, etat.nb_rates)));

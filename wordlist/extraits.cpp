@@ -1,1 +1,36 @@
 #include "wordlist/extraits.h"
+
+namespace {
+
+template <class Prend>
+std::size_t parcourir(const ListeChaines& mots, ListeChaines& extrait,
+                      const std::function<void(std::size_t)>& progres, Prend prend)
+{
+    std::size_t n = 0;
+    for (std::size_t i = 0; i < mots.size(); ++i) {
+        const std::string_view mot = mots[i];
+        if (!prend(mot))
+            continue;
+        extrait.push_back(mot);
+        ++n;
+        if (n % 100 == 0 && progres)
+            progres(n);
+    }
+    return n;
+}
+
+}  // namespace
+
+std::size_t extraire(const ListeChaines& mots, std::string_view debut, std::string_view contenu,
+                     ListeChaines& extrait, const std::function<void(std::size_t)>& progres)
+{
+    if (&mots == &extrait) {
+        // Cutting a list into itself would read what it appends.
+        const ListeChaines copie = mots;
+        return extraire(copie, debut, contenu, extrait, progres);
+    }
+    if (!debut.empty())
+        return parcourir(mots, extrait, progres, [debut](std::string_view mot) { return mot.starts_with(debut); });
+    return parcourir(mots, extrait, progres,
+                     [contenu](std::string_view mot) { return mot.find(contenu) != std::string_view::npos; });
+}

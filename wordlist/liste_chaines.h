@@ -13,6 +13,8 @@ public:
     ListeChaines() = default;
 
     // Takes over a buffer and the [debut, debut + longueur) spans of its lines.
+    // Throws std::out_of_range when the two vectors differ in size or a span
+    // leaves the buffer.
     ListeChaines(std::string tampon, std::vector<std::size_t> debuts, std::vector<std::size_t> longueurs);
 
     std::size_t size() const { return debuts_.size(); }
@@ -32,6 +34,16 @@ public:
 
     // Reserves room for `elements` items holding `octets` bytes in all.
     void reserve(std::size_t elements, std::size_t octets);
+
+    // Gives back the room reserved beyond what the list holds.
+    void ajuster();
+
+    // Returns the bytes that the list holds in memory, reserved room included.
+    std::size_t octets_occupes() const;
+
+    // Returns the size of the byte buffer (the items' bytes, and whatever lies
+    // between them in a buffer taken over).
+    std::size_t octets_tampon() const { return tampon_.size(); }
 
     // Returns every item followed by `separateur`, joined in one text.
     std::string joindre(std::string_view separateur) const;

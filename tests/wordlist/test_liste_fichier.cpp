@@ -1,0 +1,334 @@
+// Reading word-list files: lines, entries and definitions, the minimum
+// length, the count text, and files that are not what they should be.
+
+#include "octets.h"
+#include "reference_litterale.h"
+#include "wordlist/liste_fichier.h"
+
+#include <QtTest>
+
+#include <random>
+
+namespace {
+
+QList<QByteArray> en_liste(const ListeChaines& l)
+{
+    QList<QByteArray> v;
+    for (std::size_t i = 0; i < l.size(); ++i)
+        v.append(qb(l[i]));
+    return v;
+}
+
+// Reads a list the way the window does: the file's bytes, whole.
+ListeLue lire_fichier(const QString& chemin, int longueur_min)
+{
+    QFile f(chemin);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    return lire_liste(f.readAll().toStdString(), longueur_min);
+}
+
+}  // namespace
+
+class TestListeFichier : public QObject {
+    Q_OBJECT
+
+private slots:
+    void decouper_lignes_data();
+    void decouper_lignes();
+
+    void analyser_ligne_data();
+    void analyser_ligne();
+
+    void fichier_data();
+    void fichier();
+
+    void lecture_comme_pas_a_pas();
+    void octets_quelconques_lus_par_les_regles();
+    void ligne_de_dix_megaoctets();
+
+    void texte_nombre_mots_data();
+    void texte_nombre_mots();
+
+    void longueur_min_pour_choix_data();
+    void longueur_min_pour_choix();
+};
+
+void TestListeFichier::decouper_lignes_data()
+{
+    QTest::addColumn<QByteArray>("octets");
+    QTest::addColumn<QList<QByteArray>>("lignes");
+
+    using L = QList<QByteArray>;
+    QTest::newRow("empty input: no line") << octets("") << L{};
+    QTest::newRow("LF") << octets("a\nb\n") << L{"a", "b"};
+    QTest::newRow("CR LF") << octets("a\r\nb") << L{"a", "b"};
+    QTest::newRow("CR alone") << octets("a\rb\r") << L{"a", "b"};
+    QTest::newRow("mixed ends and empty lines") << octets("a\r\n\nb\r\rc") << L{"a", "", "b", "", "c"};
+    QTest::newRow("LF then CR ends two lines") << octets("a\n\rb") << L{"a", "", "b"};
+    QTest::newRow("line ends only") << octets("\n\n\r\n\r") << L{"", "", "", ""};
+    QTest::newRow("NUL ends the text") << octets("ab\0cd\nef") << L{"ab"};
+    QTest::newRow("NUL bytes only") << octets("\0\0\0") << L{};
+    QTest::newRow("byte-order mark kept") << octets("\xEF\xBB\xBFpomme\r\n") << L{octets("\xEF\xBB\xBFpomme")};
+    QTest::newRow("blanks kept") << octets("  a \t\n") << L{"  a \t"};
+}
+
+void TestListeFichier::decouper_lignes()
+{
+    QFETCH(QByteArray, octets);
+    QFETCH(QList<QByteArray>, lignes);
+    QCOMPARE(en_liste(::decouper_lignes(sb(octets))), lignes);
+
+    QList<QByteArray> pas_a_pas;
+    for (const std::string& l : litteral::decouper_lignes_litterale(sb(octets)))
+        pas_a_pas.append(qb(l));
+    QCOMPARE(pas_a_pas, lignes);
+}
+
+void TestListeFichier::analyser_ligne_data()
+{
+    QTest::addColumn<QByteArray>("ligne");
+    QTest::addColumn<int>("longueur_min");
+    QTest::addColumn<bool>("gardee");
+    QTest::addColumn<QByteArray>("entree");
+    QTest::addColumn<QByteArray>("definition");
+
+    QTest::newRow("entry;definition") << octets("pomme;fruit") << 1 << true << octets("pomme") << octets("fruit");
+    QTest::newRow("entry alone") << octets("pomme") << 1 << true << octets("pomme") << octets("");
+    QTest::newRow("leading ; gives the entry") << octets(";fruit") << 1 << true << octets("fruit") << octets("");
+    QTest::newRow("comma separates") << octets("pomme,fruit") << 1 << true << octets("pomme") << octets("fruit");
+    QTest::newRow("comma in the definition cuts it")
+        << octets("abaisser;faire descendre, baisser") << 1 << true << octets("abaisser") << octets("faire descendre");
+    QTest::newRow("comma before ;") << octets("a, b;c") << 1 << true << octets("a") << octets("b");
+    QTest::newRow("third field ignored") << octets("pomme;fruit;rouge") << 1 << true << octets("pomme") << octets("fruit");
+    QTest::newRow("padded expression kept with 9")
+        << octets("  pomme de terre ; tubercule ") << 9 << true << octets("pomme de terre") << octets("tubercule");
+    QTest::newRow("repaired entry, kept with 1")
+        << octets("\xC3\xA9t\xC3\xA9;saison") << 1 << true << octets("\xE9t\xE9") << octets("saison");
+    QTest::newRow("repaired entry counts 3, dropped with 5")
+        << octets("\xC3\xA9t\xC3\xA9;saison") << 5 << false << octets("\xE9t\xE9") << octets("");
+    QTest::newRow("repaired definition")
+        << octets("ete;\xC3\xA9t\xC3\xA9 \xE2\x80\x93 saison") << 1 << true << octets("ete")
+        << octets("\xE9t\xE9 \x96 saison");
+    QTest::newRow("apostrophe and hyphens count")
+        << octets("c'est-\xE0-dire") << 9 << true << octets("c'est-\xE0-dire") << octets("");
+    QTest::newRow("shorter than 5 dropped") << octets("chat;animal") << 5 << false << octets("chat") << octets("");
+    QTest::newRow("exactly 5 kept") << octets("chats;animaux") << 5 << true << octets("chats") << octets("animaux");
+    QTest::newRow("empty line dropped") << octets("") << 1 << false << octets("") << octets("");
+    QTest::newRow("blanks and tabs only dropped") << octets(" \t \t") << 1 << false << octets("") << octets("");
+    QTest::newRow("delimiter alone dropped") << octets(" ; ") << 1 << false << octets("") << octets("");
+    QTest::newRow("tabs inside the line kept")
+        << octets("\tpomme\t;\tfruit\t") << 1 << true << octets("pomme\t") << octets("\tfruit");
+    QTest::newRow("byte-order mark counts in the length")
+        << octets("\xEF\xBB\xBF" "abc;x") << 6 << true << octets("\xEF\xBB\xBF" "abc") << octets("x");
+    QTest::newRow("byte-order mark: one short") << octets("\xEF\xBB\xBF" "ab;x") << 6 << false
+                                                << octets("\xEF\xBB\xBF" "ab") << octets("");
+    QTest::newRow("definition empty after ;") << octets("mot;") << 1 << true << octets("mot") << octets("");
+}
+
+void TestListeFichier::analyser_ligne()
+{
+    QFETCH(QByteArray, ligne);
+    QFETCH(int, longueur_min);
+    QFETCH(bool, gardee);
+    QFETCH(QByteArray, entree);
+    QFETCH(QByteArray, definition);
+
+    std::string e;
+    std::string d;
+    QCOMPARE(::analyser_ligne(sb(ligne), longueur_min, e, d), gardee);
+    QCOMPARE(qb(e), entree);
+    if (gardee)
+        QCOMPARE(qb(d), definition);
+
+    std::string le;
+    std::string ld;
+    QCOMPARE(litteral::analyser_ligne_litterale(sb(ligne), longueur_min, le, ld), gardee);
+    QCOMPARE(qb(le), entree);
+    if (gardee)
+        QCOMPARE(qb(ld), definition);
+
+    // The same line among others, read as a list.
+    ListeChaines lignes;
+    lignes.push_back("avant-propos;a");
+    lignes.push_back(sb(ligne));
+    lignes.push_back("apres-demain;b");
+    ListeChaines mots;
+    ListeChaines definitions;
+    analyser_lignes(lignes, longueur_min, mots, definitions);
+    QList<QByteArray> attendus_mots{"avant-propos"};
+    QList<QByteArray> attendues_definitions{"a"};
+    if (gardee) {
+        attendus_mots.append(entree);
+        attendues_definitions.append(definition);
+    }
+    attendus_mots.append("apres-demain");
+    attendues_definitions.append("b");
+    QCOMPARE(en_liste(mots), attendus_mots);
+    QCOMPARE(en_liste(definitions), attendues_definitions);
+}
+
+void TestListeFichier::fichier_data()
+{
+    QTest::addColumn<QByteArray>("contenu");
+    QTest::addColumn<int>("longueur_min");
+    QTest::addColumn<int>("nb_lignes");
+    QTest::addColumn<QList<QByteArray>>("mots");
+    QTest::addColumn<QList<QByteArray>>("definitions");
+
+    using L = QList<QByteArray>;
+    QTest::newRow("UTF-8 with byte-order mark")
+        << octets("\xEF\xBB\xBF\xC3\xA9t\xC3\xA9;saison\r\nhiver;saison\r\n") << 1 << 2
+        << L{octets("\xEF\xBB\xBF\xE9t\xE9"), "hiver"} << L{"saison", "saison"};
+    QTest::newRow("NUL in the middle")
+        << octets("pomme;fruit\r\npoi\0re;fruit\r\nchou;legume\r\n") << 1 << 2 << L{"pomme", "poi"}
+        << L{"fruit", ""};
+    QTest::newRow("CR-only line ends")
+        << octets("pomme;fruit\rchou;legume\rpoire\r") << 1 << 3 << L{"pomme", "chou", "poire"}
+        << L{"fruit", "legume", ""};
+    QTest::newRow("blank lines skipped, duplicates kept")
+        << octets("chou\n\n   \n\t\nchou;x\n") << 1 << 5 << L{"chou", "chou"} << L{"", "x"};
+    QTest::newRow("no line long enough")
+        << octets("a;b\nbc;d\n") << 9 << 2 << L{} << L{};
+}
+
+void TestListeFichier::fichier()
+{
+    QFETCH(QByteArray, contenu);
+    QFETCH(int, longueur_min);
+    QFETCH(int, nb_lignes);
+    QFETCH(QList<QByteArray>, mots);
+    QFETCH(QList<QByteArray>, definitions);
+
+    QTemporaryDir dossier;
+    QVERIFY(dossier.isValid());
+    const QString chemin = dossier.filePath(QStringLiteral("liste.txt"));
+    QFile f(chemin);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    QCOMPARE(f.write(contenu), contenu.size());
+    f.close();
+
+    const ListeLue lue = lire_fichier(chemin, longueur_min);
+    QCOMPARE(lue.lignes.size(), static_cast<std::size_t>(nb_lignes));
+    QCOMPARE(en_liste(lue.mots), mots);
+    QCOMPARE(en_liste(lue.definitions), definitions);
+}
+
+void TestListeFichier::lecture_comme_pas_a_pas()
+{
+    // Files dense in delimiters, line ends, blanks and repaired sequences,
+    // read with every minimum length.
+    const std::string alphabet = std::string("ab ;,;\t\r\n\n\xC3\xA9\xC2\xB0\xE2\x80\x93\xC5\x93\xA0\xEF") + '\0';
+    std::mt19937 alea(7);
+    for (int essai = 0; essai < 300; ++essai) {
+        std::string octets(alea() % 400, ' ');
+        for (char& c : octets)
+            c = alphabet[alea() % (essai % 2 == 0 ? alphabet.size() - 1 : alphabet.size())];
+        for (const int longueur_min : {1, 5, 7, 9, 0}) {
+            QList<QByteArray> lignes;
+            QList<QByteArray> mots;
+            QList<QByteArray> definitions;
+            for (const std::string& l : litteral::decouper_lignes_litterale(octets)) {
+                lignes.append(qb(l));
+                std::string e;
+                std::string d;
+                if (litteral::analyser_ligne_litterale(l, longueur_min, e, d)) {
+                    mots.append(qb(e));
+                    definitions.append(qb(d));
+                }
+            }
+            const ListeLue lue = lire_liste(octets, longueur_min);
+            QCOMPARE(en_liste(lue.lignes), lignes);
+            QCOMPARE(en_liste(lue.mots), mots);
+            QCOMPARE(en_liste(lue.definitions), definitions);
+        }
+    }
+}
+
+void TestListeFichier::octets_quelconques_lus_par_les_regles()
+{
+    // Random bytes: whatever comes out, it must be what the rules give.
+    std::mt19937 alea(99);
+    std::string octets(64 * 1024, '\0');
+    for (char& c : octets)
+        c = static_cast<char>(alea() % 255 + 1);  // no NUL, which would end the text
+    const ListeLue lue = lire_liste(octets, 1);
+
+    const std::vector<std::string> lignes = litteral::decouper_lignes_litterale(octets);
+    QCOMPARE(lue.lignes.size(), lignes.size());
+    std::size_t k = 0;
+    for (const std::string& l : lignes) {
+        std::string e;
+        std::string d;
+        if (!litteral::analyser_ligne_litterale(l, 1, e, d))
+            continue;
+        QVERIFY(k < lue.mots.size());
+        QCOMPARE(qb(lue.mots[k]), qb(e));
+        QCOMPARE(qb(lue.definitions[k]), qb(d));
+        ++k;
+    }
+    QCOMPARE(lue.mots.size(), k);
+}
+
+void TestListeFichier::ligne_de_dix_megaoctets()
+{
+    // One line of ten megabytes without a delimiter, full of sequences to
+    // repair: one entry, repaired whole.
+    const std::string motif = "\xC3\xA9t\xC3\xA8 ";
+    std::string contenu;
+    for (std::size_t i = 0; i < 10'000'000 / motif.size(); ++i)
+        contenu += motif;
+    const ListeLue lue = lire_liste(contenu + "\r\nfin;x\r\n", 9);
+    QCOMPARE(lue.lignes.size(), std::size_t{2});
+    QCOMPARE(lue.mots.size(), std::size_t{1});
+    const std::string_view entree = lue.mots[0];
+    QCOMPARE(entree.size(), 10'000'000 / motif.size() * 4 - 1);
+    QCOMPARE(qb(entree.substr(0, 8)), octets("\xE9t\xE8 \xE9t\xE8 "));
+    QVERIFY(entree.find('\xC3') == std::string_view::npos);
+    QCOMPARE(qb(lue.definitions[0]), octets(""));
+}
+
+void TestListeFichier::texte_nombre_mots_data()
+{
+    QTest::addColumn<qulonglong>("n");
+    QTest::addColumn<QByteArray>("attendu");
+
+    QTest::newRow("0") << 0ULL << octets(" 0 mots ou expressions");
+    QTest::newRow("12") << 12ULL << octets(" 12 mots ou expressions");
+    QTest::newRow("999") << 999ULL << octets(" 999 mots ou expressions");
+    QTest::newRow("1000") << 1000ULL << octets("1 000 mots ou expressions");
+    QTest::newRow("1461") << 1461ULL << octets("1 461 mots ou expressions");
+    QTest::newRow("12345") << 12345ULL << octets("12 345 mots ou expressions");
+    QTest::newRow("1234567: one blank only") << 1234567ULL << octets("1234 567 mots ou expressions");
+    QTest::newRow("1000005") << 1000005ULL << octets("1000 005 mots ou expressions");
+}
+
+void TestListeFichier::texte_nombre_mots()
+{
+    QFETCH(qulonglong, n);
+    QFETCH(QByteArray, attendu);
+    QCOMPARE(qb(::texte_nombre_mots(static_cast<std::size_t>(n))), attendu);
+}
+
+void TestListeFichier::longueur_min_pour_choix_data()
+{
+    QTest::addColumn<int>("index");
+    QTest::addColumn<int>("longueur");
+
+    QTest::newRow("tous") << 0 << 1;
+    QTest::newRow(">= 5 lettres") << 1 << 5;
+    QTest::newRow(">= 7 lettres") << 2 << 7;
+    QTest::newRow(">= 9 lettres") << 3 << 9;
+    QTest::newRow("none selected") << -1 << 1;
+    QTest::newRow("beyond the items") << 4 << 1;
+}
+
+void TestListeFichier::longueur_min_pour_choix()
+{
+    QFETCH(int, index);
+    QFETCH(int, longueur);
+    QCOMPARE(::longueur_min_pour_choix(index), longueur);
+}
+
+QTEST_GUILESS_MAIN(TestListeFichier)
+#include "test_liste_fichier.moc"

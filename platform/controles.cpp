@@ -1,1 +1,383 @@
 #include "platform/controles.h"
+
+#include <QButtonGroup>
+#include <QFocusEvent>
+#include <QFontMetrics>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QRadioButton>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QVBoxLayout>
+
+namespace {
+
+// Flags shared by the drawing and the measure of a label, so that the label
+// is exactly as wide as what it draws.
+constexpr int drapeaux_etiquette = Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine | Qt::TextShowMnemonic;
+
+} // namespace
+
+// --- Etiquette -------------------------------------------------------------
+
+Etiquette::Etiquette(QWidget* parent) : QWidget(parent)
+{
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setFocusPolicy(Qt::NoFocus);
+    ajuster();
+}
+
+void Etiquette::setText(const QString& texte)
+{
+    texte_ = texte;
+    ajuster();
+    update();
+}
+
+void Etiquette::setCouleurFond(const QColor& couleur)
+{
+    QPalette p = palette();
+    p.setColor(QPalette::Window, couleur);
+    setPalette(p);
+    update();
+}
+
+QColor Etiquette::couleurFond() const
+{
+    return palette().color(QPalette::Window);
+}
+
+void Etiquette::setCouleurTexte(const QColor& couleur)
+{
+    QPalette p = palette();
+    p.setColor(QPalette::WindowText, couleur);
+    setPalette(p);
+    update();
+}
+
+QColor Etiquette::couleurTexte() const
+{
+    return palette().color(QPalette::WindowText);
+}
+
+QString Etiquette::texte_affiche(const QString& texte)
+{
+    QString affiche;
+    affiche.reserve(texte.size());
+    for (qsizetype i = 0; i < texte.size(); ++i) {
+        QChar c = texte.at(i);
+        if (c == u'&') {
+            // "&&" shows one "&"; a lone "&" (also a last one) shows nothing.
+            if (i + 1 < texte.size() && texte.at(i + 1) == u'&') {
+                affiche += u'&';
+                ++i;
+            }
+            continue;
+        }
+        if (c == u'\n' || c == u'\r' || c == QChar::LineSeparator || c == QChar::ParagraphSeparator)
+            c = u' ';
+        affiche += c;
+    }
+    return affiche;
+}
+
+int Etiquette::largeur_texte(const QString& texte, const QFont& police)
+{
+    return QFontMetrics(police).horizontalAdvance(texte_affiche(texte));
+}
+
+QSize Etiquette::sizeHint() const
+{
+    return {largeur_texte(texte_, font()), QFontMetrics(font()).height()};
+}
+
+void Etiquette::ajuster()
+{
+    resize(sizeHint());
+}
+
+void Etiquette::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.fillRect(rect(), palette().color(QPalette::Window));
+    p.setPen(palette().color(QPalette::WindowText));
+    p.setFont(font());
+    // Wide enough never to clip what was measured, whatever the rounding.
+    p.drawText(QRect(0, 0, width() + 100, height()), drapeaux_etiquette, texte_);
+}
+
+void Etiquette::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    event->accept();
+    emit double_clic();
+}
+
+void Etiquette::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::FontChange)
+        ajuster();
+}
+
+// --- Panneau ---------------------------------------------------------------
+
+Panneau::Panneau(QWidget* parent) : QWidget(parent)
+{
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setFocusPolicy(Qt::NoFocus);
+}
+
+void Panneau::setCaption(const QString& caption)
+{
+    caption_ = caption;
+    update();
+}
+
+void Panneau::setCouleur(const QColor& couleur)
+{
+    couleur_ = couleur;
+    // Child labels without a colour of their own take the panel's.
+    QPalette p = palette();
+    p.setColor(QPalette::Window, couleur);
+    setPalette(p);
+    update();
+}
+
+QColor Panneau::couleur() const
+{
+    return couleur_.isValid() ? couleur_ : palette().color(QPalette::Button);
+}
+
+void Panneau::setCouleurTexte(const QColor& couleur)
+{
+    QPalette p = palette();
+    p.setColor(QPalette::WindowText, couleur);
+    setPalette(p);
+    update();
+}
+
+QColor Panneau::couleurTexte() const
+{
+    return palette().color(QPalette::WindowText);
+}
+
+void Panneau::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    const QRect r = rect();
+    p.fillRect(r, couleur());
+
+    // One-pixel raised bevel: light on the top and left, dark on the bottom and right.
+    p.setPen(QColor(255, 255, 255));
+    p.drawLine(r.topLeft(), r.topRight());
+    p.drawLine(r.topLeft(), r.bottomLeft());
+    p.setPen(QColor(128, 128, 128));
+    p.drawLine(r.bottomLeft(), r.bottomRight());
+    p.drawLine(r.topRight(), r.bottomRight());
+
+    if (caption_.isEmpty())
+        return;
+    p.setFont(font());
+    const int drapeaux = Qt::AlignCenter | Qt::TextSingleLine | Qt::TextShowMnemonic;
+    if (isEnabled()) {
+        p.setPen(couleurTexte());
+        p.drawText(r, drapeaux, caption_);
+    } else {
+        // Greyed caption, engraved as disabled captions are.
+        p.setPen(QColor(255, 255, 255));
+        p.drawText(r.translated(1, 1), drapeaux, caption_);
+        p.setPen(QColor(128, 128, 128));
+        p.drawText(r, drapeaux, caption_);
+    }
+}
+
+void Panneau::mousePressEvent(QMouseEvent* event)
+{
+    event->accept();
+    if (event->button() == Qt::LeftButton)
+        appuye_ = true;
+}
+
+void Panneau::mouseReleaseEvent(QMouseEvent* event)
+{
+    event->accept();
+    if (event->button() != Qt::LeftButton)
+        return;
+    const bool appuye = appuye_;
+    appuye_ = false;
+    if (appuye && isEnabled() && rect().contains(event->position().toPoint()))
+        emit clic();
+}
+
+void Panneau::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    // The first press of a double click already made its click; the second
+    // makes none (and does not reach the parent's double-click).
+    event->accept();
+}
+
+// --- GroupeRadio -----------------------------------------------------------
+
+GroupeRadio::GroupeRadio(QWidget* parent) : QGroupBox(parent), groupe_(new QButtonGroup(this))
+{
+    setAutoFillBackground(true);
+    new QVBoxLayout(this);
+}
+
+void GroupeRadio::setItems(const QStringList& items)
+{
+    par_programme_ = true;
+    for (QRadioButton* b : std::as_const(boutons_)) {
+        groupe_->removeButton(b);
+        delete b;
+    }
+    boutons_.clear();
+    for (int i = 0; i < items.size(); ++i) {
+        auto* b = new QRadioButton(items.at(i), this);
+        groupe_->addButton(b, i);
+        layout()->addWidget(b);
+        boutons_.append(b);
+        connect(b, &QRadioButton::toggled, this, [this, i](bool coche) {
+            if (!coche || par_programme_ || i == index_)
+                return;
+            index_ = i;
+            emit clic();
+        });
+    }
+    index_ = std::min(index_, int(boutons_.size()) - 1);
+    cocher(index_);
+    par_programme_ = false;
+}
+
+int GroupeRadio::count() const
+{
+    return int(boutons_.size());
+}
+
+void GroupeRadio::setItemIndex(int index)
+{
+    index = std::clamp(index, -1, count() - 1);
+    if (index == index_)
+        return;
+    index_ = index;
+    par_programme_ = true;
+    cocher(index);
+    par_programme_ = false;
+    emit clic();
+}
+
+void GroupeRadio::cocher(int index)
+{
+    if (index >= 0) {
+        boutons_.at(index)->setChecked(true);
+        return;
+    }
+    // An exclusive group refuses to leave every button unchecked.
+    if (QAbstractButton* coche = groupe_->checkedButton()) {
+        groupe_->setExclusive(false);
+        coche->setChecked(false);
+        groupe_->setExclusive(true);
+    }
+}
+
+// --- Memo ------------------------------------------------------------------
+
+Memo::Memo(QWidget* parent) : QPlainTextEdit(parent) {}
+
+int Memo::nombre_lignes() const
+{
+    const QTextDocument* doc = document();
+    int n = doc->blockCount();
+    if (doc->lastBlock().length() <= 1)  // empty last line (only its end mark)
+        --n;
+    return n;
+}
+
+QString Memo::ligne(int i) const
+{
+    if (i < 0 || i >= nombre_lignes())
+        return {};
+    return document()->findBlockByNumber(i).text();
+}
+
+int Memo::ligne_du_curseur() const
+{
+    return textCursor().blockNumber();
+}
+
+void Memo::ajouter_ligne(const QString& ligne)
+{
+    // Works at the end of the document only, so adding to a long log costs
+    // the length of the line, not of the log.
+    QTextCursor c(document());
+    c.movePosition(QTextCursor::End);
+    if (document()->lastBlock().length() <= 1)
+        c.insertText(ligne + u'\n');
+    else
+        c.insertText(u'\n' + ligne);
+    // The caret ends after the new line, shown. A caret already at the end
+    // has moved along with the insertion; placing it again would lay the
+    // text out on every call, which filling a hidden memo cannot afford.
+    const QTextCursor caret = textCursor();
+    if (caret.position() != c.position() || caret.hasSelection())
+        setTextCursor(c);
+    else if (isVisible())
+        ensureCursorVisible();
+}
+
+void Memo::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    QPlainTextEdit::mouseDoubleClickEvent(event);
+    emit double_clic();
+}
+
+// --- ChampTexte ------------------------------------------------------------
+
+ChampTexte::ChampTexte(QWidget* parent) : QLineEdit(parent) {}
+
+void ChampTexte::focusInEvent(QFocusEvent* event)
+{
+    QLineEdit::focusInEvent(event);
+    switch (event->reason()) {
+    case Qt::MouseFocusReason:
+    case Qt::ActiveWindowFocusReason:
+    case Qt::PopupFocusReason:
+        break;
+    default:
+        selectAll();
+        break;
+    }
+    emit entree_focus();
+}
+
+void ChampTexte::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        QChar c = u'\r';
+        if (sur_touche)
+            sur_touche(c);
+        event->accept();
+        return;
+    }
+    const QString texte = event->text();
+    if (!sur_touche || texte.size() != 1) {
+        QLineEdit::keyPressEvent(event);
+        return;
+    }
+    const QChar tape = texte.at(0);
+    QChar c = tape;
+    sur_touche(c);
+    if (c == QChar(u'\0')) {
+        event->accept();
+        return;
+    }
+    if (c == tape) {
+        QLineEdit::keyPressEvent(event);
+        return;
+    }
+    if (!isReadOnly())
+        insert(QString(c));
+    event->accept();
+}

@@ -11,10 +11,13 @@
 
 #include <functional>
 
+class QButtonGroup;
 class QRadioButton;
 
 // A one-line, opaque label that sizes itself to its text in its font. "&"
 // underlines the next character and is not shown; "&&" shows one "&".
+// Until setCouleurFond is called the background is the parent's palette
+// Window colour, so it follows the parent when the parent's palette changes.
 class Etiquette : public QWidget {
     Q_OBJECT
 public:
@@ -32,6 +35,8 @@ public:
 
     // Returns the width of a text as this label would show it in `police`.
     static int largeur_texte(const QString& texte, const QFont& police);
+    // Returns the text as shown: access-key marks removed, one line.
+    static QString texte_affiche(const QString& texte);
 
     QSize sizeHint() const override;
 
@@ -49,7 +54,9 @@ private:
 };
 
 // A raised panel with a centred caption; clicking it (when enabled) emits
-// clic(). A disabled panel draws its caption greyed. Takes no focus.
+// clic(), a double click counting as one click. A disabled panel draws its
+// caption greyed. Takes no focus. Its colour is button face until setCouleur;
+// the colour set also becomes the background that its child labels inherit.
 class Panneau : public QWidget {
     Q_OBJECT
 public:
@@ -60,6 +67,9 @@ public:
 
     void setCouleur(const QColor& couleur);
     QColor couleur() const;
+    // Caption colour (the palette's WindowText, inherited by child labels).
+    void setCouleurTexte(const QColor& couleur);
+    QColor couleurTexte() const;
 
 signals:
     void clic();
@@ -68,9 +78,11 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
     QString caption_;
+    QColor couleur_;  // invalid: button face
     bool appuye_ = false;
 };
 
@@ -81,6 +93,8 @@ class GroupeRadio : public QGroupBox {
 public:
     explicit GroupeRadio(QWidget* parent = nullptr);
 
+    // Replaces the items; the selected index is kept within the new items
+    // (no clic()).
     void setItems(const QStringList& items);
     int count() const;
     // -1 when no item is selected.
@@ -93,8 +107,11 @@ signals:
     void clic();
 
 private:
+    void cocher(int index);
+    QButtonGroup* groupe_;
     QList<QRadioButton*> boutons_;
     int index_ = -1;
+    bool par_programme_ = false;
 };
 
 // A multi-line text panel whose lines are counted as the game counts them
@@ -121,9 +138,12 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 };
 
-// A one-line edit. entree_focus() runs when it receives the focus; every
-// typed character (Enter as '\r') goes through sur_touche, which may change
-// it; a character changed to '\0' is dropped. Enter adds nothing to the text.
+// A one-line edit. entree_focus() runs when it receives the focus, for any
+// reason; the whole text is selected unless a click, a window activation or
+// a closing popup gave the focus. Every typed character (Enter as '\r') goes
+// through sur_touche, which may change it; a character changed to '\0' is
+// dropped. Enter adds nothing to the text and goes no further (so no default
+// button of a dialog fires).
 class ChampTexte : public QLineEdit {
     Q_OBJECT
 public:

@@ -1,1 +1,259 @@
 #include "platform/dialogues.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QColorDialog>
+#include <QFileDialog>
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+#include <QStyle>
+
+#include <algorithm>
+
+namespace dialogues {
+
+namespace {
+
+Executeur& executeur_courant()
+{
+    static Executeur executeur;
+    return executeur;
+}
+
+QRect geometrie_ecran()
+{
+    const QScreen* ecran = QGuiApplication::primaryScreen();
+    return ecran ? ecran->geometry() : QRect(0, 0, 1024, 768);
+}
+
+// Moves a top-level window so that its frame stands in the middle of the
+// primary screen.
+void centrer(QWidget& fenetre)
+{
+    const QRect ecran = geometrie_ecran();
+    const QSize taille = fenetre.frameGeometry().size();
+    fenetre.move(ecran.x() + (ecran.width() - taille.width()) / 2,
+                 ecran.y() + (ecran.height() - taille.height()) / 2);
+}
+
+class BoiteCentree : public QMessageBox {
+public:
+    using QMessageBox::QMessageBox;
+
+protected:
+    void showEvent(QShowEvent* event) override
+    {
+        QMessageBox::showEvent(event);
+        centrer(*this);
+    }
+};
+
+QMessageBox::Icon icone_qt(Icone icone)
+{
+    switch (icone) {
+    case Icone::information: return QMessageBox::Information;
+    case Icone::question: return QMessageBox::Question;
+    case Icone::erreur: return QMessageBox::Critical;
+    case Icone::aucune: break;
+    }
+    return QMessageBox::NoIcon;
+}
+
+} // namespace
+
+int executer(QDialog& dialogue)
+{
+    if (const Executeur& e = executeur_courant())
+        return e(dialogue);
+    return dialogue.exec();
+}
+
+void remplacer_executeur(Executeur executeur)
+{
+    executeur_courant() = std::move(executeur);
+}
+
+int boite_message(const QString& texte, const QString& titre, Icone icone, int boutons)
+{
+    if ((boutons & (Oui | Non | OK)) == 0)
+        boutons = OK;
+
+    BoiteCentree boite(QApplication::activeWindow());
+    boite.setWindowTitle(titre);
+    boite.setTextFormat(Qt::PlainText);  // "<mot>" is text, not markup
+    boite.setText(texte);
+    boite.setIcon(icone_qt(icone));
+
+    struct Choix {
+        Bouton bouton;
+        QPushButton* poussoir;
+    };
+    QList<Choix> choix;
+    if (boutons & Oui)
+        choix.append({Oui, boite.addButton(QStringLiteral("&Oui"), QMessageBox::YesRole)});
+    if (boutons & Non)
+        choix.append({Non, boite.addButton(QStringLiteral("&Non"), QMessageBox::NoRole)});
+    if (boutons & OK)
+        choix.append({OK, boite.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole)});
+    boite.setDefaultButton(choix.first().poussoir);
+
+    const Bouton echappement = (boutons & Non) ? Non : OK;
+    for (const Choix& c : std::as_const(choix))
+        if (c.bouton == echappement)
+            boite.setEscapeButton(c.poussoir);
+
+    const int retour = executer(boite);
+
+    for (const Choix& c : std::as_const(choix))
+        if (boite.clickedButton() == c.poussoir)
+            return c.bouton;
+    for (const Choix& c : std::as_const(choix))
+        if (retour == c.bouton)
+            return c.bouton;
+    return echappement;
+}
+
+void message_erreur(const QString& texte)
+{
+    boite_message(texte, QStringLiteral("Erreur"), Icone::erreur, OK);
+}
+
+bool confirmer(const QString& texte)
+{
+    return boite_message(texte, QStringLiteral("Confirmation"), Icone::question, Oui | Non) == Oui;
+}
+
+void message_simple(const QString& texte)
+{
+    boite_message(texte, QGuiApplication::applicationDisplayName(), Icone::aucune, OK);
+}
+
+// --- DialogueInformation ---------------------------------------------------
+
+DialogueInformation::DialogueInformation(const QString& message, QWidget* parent)
+    : QDialog(parent), message_(new QLabel(this))
+{
+    constexpr int cote_icone = 32;
+    constexpr int ecart_icone_texte = 10;
+
+    auto* icone = new QLabel(this);
+    icone->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxInformation, nullptr, this)
+                         .pixmap(cote_icone, cote_icone));
+    icone->setGeometry(marge, marge, cote_icone, cote_icone);
+
+    const QFont police = QApplication::font("QMessageBoxLabel");
+    const int largeur_max = std::max(1, geometrie_ecran().width() / 2);
+    const int drapeaux = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap;
+    QRect texte = QFontMetrics(police).boundingRect(QRect(0, 0, largeur_max, 1 << 20), drapeaux, message);
+    // A little slack so that rounding never wraps a line that was measured whole.
+    const int largeur_texte = std::min(largeur_max, texte.width() + 2);
+
+    message_->setFont(police);
+    message_->setTextFormat(Qt::PlainText);
+    message_->setWordWrap(true);
+    message_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    message_->setText(message);
+    const int gauche_texte = marge + cote_icone + ecart_icone_texte;
+    message_->setGeometry(gauche_texte, marge, largeur_texte, texte.height());
+
+    const int contenu = std::max(cote_icone, texte.height());
+    hauteur_client_ = marge + contenu + marge + bande_boutons;
+    setFixedSize(gauche_texte + largeur_texte + marge, hauteur_client_);
+}
+
+int DialogueInformation::hauteur_client() const
+{
+    return hauteur_client_;
+}
+
+void DialogueInformation::definir_largeur_client(int largeur)
+{
+    setFixedSize(std::max(0, largeur), height());
+}
+
+void DialogueInformation::definir_hauteur_exterieure(int hauteur)
+{
+    setFixedSize(width(), std::max(0, hauteur - hauteur_cadre()));
+}
+
+int DialogueInformation::hauteur_cadre() const
+{
+    if (isVisible()) {
+        const int cadre = frameGeometry().height() - geometry().height();
+        if (cadre > 0)
+            return cadre;
+    }
+    return cadre_nominal;
+}
+
+void DialogueInformation::centrer_sur_ecran()
+{
+    centrer_ = true;
+}
+
+void DialogueInformation::reject()
+{
+    done(2);
+}
+
+void DialogueInformation::keyPressEvent(QKeyEvent* event)
+{
+    switch (event->key()) {
+    case Qt::Key_Escape:
+        event->accept();
+        return;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (auto* bouton = qobject_cast<QAbstractButton*>(focusWidget()); bouton && bouton->isEnabled()) {
+            event->accept();
+            bouton->click();
+            return;
+        }
+        break;
+    default:
+        break;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void DialogueInformation::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (centrer_)
+        centrer(*this);
+}
+
+// --- File and colour choosers ----------------------------------------------
+
+void preparer_choix_fichier(QFileDialog& dialogue, const QString& titre, const QString& dossier,
+                            const QStringList& filtres)
+{
+    dialogue.setOption(QFileDialog::DontUseNativeDialog);
+    dialogue.setAcceptMode(QFileDialog::AcceptOpen);
+    dialogue.setFileMode(QFileDialog::AnyFile);
+    dialogue.setWindowTitle(titre);
+    dialogue.setDirectory(dossier);
+    dialogue.setNameFilters(filtres);
+    if (!filtres.isEmpty())
+        dialogue.selectNameFilter(filtres.first());
+}
+
+QString choisir_fichier(QFileDialog& dialogue)
+{
+    if (executer(dialogue) != QDialog::Accepted)
+        return {};
+    return dialogue.selectedFiles().value(0);
+}
+
+bool choisir_couleur(QColorDialog& dialogue)
+{
+    dialogue.setOption(QColorDialog::DontUseNativeDialog);
+    return executer(dialogue) == QDialog::Accepted;
+}
+
+} // namespace dialogues

@@ -1,1 +1,55 @@
 #include "platform/lanceur.h"
+
+#include <QDesktopServices>
+#include <QProcess>
+#include <QUrl>
+
+namespace lanceur {
+
+namespace {
+
+bool lancer_vraiment(const Lancement& l)
+{
+    switch (l.genre) {
+    case Lancement::Genre::adresse: {
+        // Only web addresses go to the browser: a word list or a setting
+        // must never get a file, a mail client or a custom handler opened.
+        const QUrl adresse(l.cible, QUrl::TolerantMode);
+        const QString schema = adresse.scheme().toLower();
+        if (!adresse.isValid() || (schema != u"http" && schema != u"https"))
+            return false;
+        return QDesktopServices::openUrl(adresse);
+    }
+    case Lancement::Genre::fichier:
+        if (l.cible.isEmpty())
+            return false;
+        return QDesktopServices::openUrl(QUrl::fromLocalFile(l.cible));
+    case Lancement::Genre::programme:
+        if (l.cible.isEmpty())
+            return false;
+        return QProcess::startDetached(l.cible, l.arguments);
+    }
+    return false;
+}
+
+Executeur& executeur_courant()
+{
+    static Executeur executeur;
+    return executeur;
+}
+
+} // namespace
+
+bool lancer(const Lancement& lancement)
+{
+    if (const Executeur& e = executeur_courant())
+        return e(lancement);
+    return lancer_vraiment(lancement);
+}
+
+void remplacer_executeur(Executeur executeur)
+{
+    executeur_courant() = std::move(executeur);
+}
+
+} // namespace lanceur

@@ -1,0 +1,188 @@
+// The end-of-game dialog: its three answers, its keys and its geometry.
+
+#include "platform/dialogues.h"
+#include "play/dialogue_fin_partie.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+
+#include <stdexcept>
+
+namespace {
+
+const QStringList libelles{"Continuer", "Recherche WEB du mot", "Quitter"};
+
+QPushButton* bouton(QDialog& d, const QString& texte)
+{
+    for (QPushButton* b : d.findChildren<QPushButton*>())
+        if (b->text() == texte)
+            return b;
+    return nullptr;
+}
+
+QString message_court()
+{
+    return QStringLiteral("\n   GAGNÉ  ______\n<chat>\n");
+}
+
+QString message_long()
+{
+    QString m = QStringLiteral("\n   PERDU  ______\n<anticonstitutionnellement>\n");
+    for (int i = 0; i < 30; ++i)
+        m += QStringLiteral("une définition bien trop longue pour une seule ligne ");
+    return m;
+}
+
+} // namespace
+
+class TestDialogueFinPartie : public QObject {
+    Q_OBJECT
+
+private slots:
+    void cleanup() { dialogues::remplacer_executeur({}); }
+
+    void reponses_data();
+    void reponses();
+    void echap_ne_fait_rien();
+    void geometrie_data();
+    void geometrie();
+    void detruit_apres_usage();
+};
+
+void TestDialogueFinPartie::reponses_data()
+{
+    QTest::addColumn<QString>("geste");
+    QTest::addColumn<int>("resultat");
+    QTest::newRow("Continuer gives 1") << "click Continuer" << 1;
+    QTest::newRow("web search gives 2") << "click Recherche WEB du mot" << 2;
+    QTest::newRow("Quitter gives 3") << "click Quitter" << 3;
+    QTest::newRow("close box gives 2") << "close" << 2;
+    QTest::newRow("Enter presses Continuer, focused first") << "enter" << 1;
+    QTest::newRow("Tab then Enter presses the second") << "tab enter" << 2;
+    QTest::newRow("Tab twice then Enter presses Quitter") << "tab tab enter" << 3;
+    QTest::newRow("Space presses the focused button") << "tab space" << 2;
+}
+
+void TestDialogueFinPartie::reponses()
+{
+    QFETCH(QString, geste);
+    QFETCH(int, resultat);
+
+    QString titre;
+    QString focus_au_depart;
+    dialogues::remplacer_executeur([&](QDialog& d) -> int {
+        titre = d.windowTitle();
+        d.show();
+        d.activateWindow();
+        if (!QTest::qWaitForWindowActive(&d))
+            return -1;
+        focus_au_depart = d.focusWidget() ? d.focusWidget()->property("text").toString() : QString();
+        if (geste.startsWith(u"click ")) {
+            bouton(d, geste.mid(6))->click();
+        } else if (geste == u"close") {
+            d.close();
+        } else {
+            for (const QString& touche : geste.split(u' ')) {
+                QWidget* cible = d.focusWidget() ? d.focusWidget() : &d;
+                if (touche == u"tab")
+                    QTest::keyClick(cible, Qt::Key_Tab);
+                else if (touche == u"enter")
+                    QTest::keyClick(cible, Qt::Key_Return);
+                else if (touche == u"space")
+                    QTest::keyClick(cible, Qt::Key_Space);
+            }
+        }
+        return d.result();
+    });
+
+    QCOMPARE(DialogueFinPartie(message_court()), resultat);
+    QCOMPARE(titre, QStringLiteral("Talvoreen "));
+    QCOMPARE(focus_au_depart, QStringLiteral("Continuer"));
+}
+
+void TestDialogueFinPartie::echap_ne_fait_rien()
+{
+    bool encore_ouvert = false;
+    dialogues::remplacer_executeur([&](QDialog& d) -> int {
+        d.show();
+        d.activateWindow();
+        if (!QTest::qWaitForWindowActive(&d))
+            return -1;
+        QTest::keyClick(d.focusWidget(), Qt::Key_Escape);
+        QTest::keyClick(&d, Qt::Key_Escape);
+        encore_ouvert = d.isVisible();
+        bouton(d, QStringLiteral("Quitter"))->click();
+        return d.result();
+    });
+    QCOMPARE(DialogueFinPartie(message_court()), 3);
+    QVERIFY(encore_ouvert);
+}
+
+void TestDialogueFinPartie::geometrie_data()
+{
+    QTest::addColumn<QString>("message");
+    QTest::newRow("short message") << message_court();
+    QTest::newRow("long definition") << message_long();
+    QTest::newRow("no definition, empty last line") << QStringLiteral("\n   PERDU  ______\n<chat>\n");
+}
+
+void TestDialogueFinPartie::geometrie()
+{
+    QFETCH(QString, message);
+
+    QList<QRect> places;
+    QList<bool> par_defaut;
+    QSize taille;
+    int hauteur_texte = 0;
+    int cadre = 0;
+    dialogues::remplacer_executeur([&](QDialog& d) -> int {
+        auto& info = dynamic_cast<dialogues::DialogueInformation&>(d);
+        for (const QString& l : libelles) {
+            QPushButton* b = bouton(d, l);
+            places.append(b->geometry());
+            par_defaut.append(b->isDefault() || b->autoDefault());
+        }
+        taille = d.size();
+        hauteur_texte = info.etiquette_message()->height();
+        cadre = info.hauteur_cadre();
+        return 1;
+    });
+    QCOMPARE(DialogueFinPartie(message), 1);
+
+    // The client height as the information dialog built it for the message.
+    const int construit = 2 * dialogues::DialogueInformation::marge + std::max(32, hauteur_texte)
+                          + dialogues::DialogueInformation::bande_boutons;
+    QCOMPARE(places.size(), 3);
+    QCOMPARE(places.at(0), QRect(20, construit - 50, 140, 25));
+    QCOMPARE(places.at(1), QRect(170, construit - 50, 140, 25));
+    QCOMPARE(places.at(2), QRect(320, construit - 50, 140, 25));
+    QCOMPARE(par_defaut, (QList<bool>{false, false, false}));
+    QCOMPARE(taille.width(), 490);
+    QCOMPARE(taille.height() + cadre, construit + 20);
+}
+
+void TestDialogueFinPartie::detruit_apres_usage()
+{
+    QWidget fenetre;
+    QPointer<QDialog> vu;
+    dialogues::remplacer_executeur([&](QDialog& d) {
+        vu = &d;
+        return 3;
+    });
+    QCOMPARE(DialogueFinPartie(message_court(), &fenetre), 3);
+    QVERIFY(vu.isNull());
+
+    dialogues::remplacer_executeur([&](QDialog& d) -> int {
+        vu = &d;
+        throw std::runtime_error("showing failed");
+    });
+    QVERIFY_THROWS_EXCEPTION(std::runtime_error, DialogueFinPartie(message_court(), &fenetre));
+    QVERIFY(vu.isNull());
+    QVERIFY(fenetre.findChildren<QDialog*>().isEmpty());
+}
+
+QTEST_MAIN(TestDialogueFinPartie)
+#include "test_dialogue_fin_partie.moc"

@@ -313,6 +313,8 @@ bool TForm1::eventFilter(QObject* objet, QEvent* event)
             else if (!touche->isAutoRepeat())
                 FormKeyUp();
         }
+    } else if (objet == client_ && type == QEvent::Resize) {
+        placer_label13();
     } else if (objet == client_ && type == QEvent::MouseButtonDblClick) {
         FormDblClick();
         return true;
@@ -363,15 +365,13 @@ void TForm1::resizeEvent(QResizeEvent* event)
 {
     zone_->resize(size());
     QWidget::resizeEvent(event);
-    placer_label13();
 }
 
 // Label13 keeps its distance from the right edge.
 void TForm1::placer_label13()
 {
     const int droite = largeur_client_conception - 1258;
-    const int largeur = std::max(client_->minimumWidth(), zone_->viewport()->width());
-    Label13->move(largeur - droite, Label13->y());
+    Label13->move(client_->width() - droite, Label13->y());
 }
 
 // ---------------------------------------------------------------- play

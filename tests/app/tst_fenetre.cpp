@@ -143,7 +143,7 @@ void TestFenetre::demarrage_restaure_les_parametres()
     QFETCH(QString, l4);
     QFETCH(QString, l5);
     BancFenetre banc;
-    banc.ecrire(QStringLiteral("listes/ma liste.txt"), "bonjour;salut\r\nmaison;logis\r\n");
+    banc.ecrire(QStringLiteral("listes/ma liste.txt"), "bonjour;salut\r\nanticonstitutionnellement;long\r\n");
     banc.ecrire_ini(banc.dossier_octets() + "/listes", "ma liste.txt", l3.toStdString(), l4.toStdString(),
                     l5.toStdString());
     TForm1& f = banc.demarrer();

@@ -5,6 +5,7 @@
 #include "platform/controles.h"
 #include "wordlist/cp1252.h"
 
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QTest>
 
@@ -359,7 +360,9 @@ void TestPartie::extrait_majuscules_et_caracteres_hors_liste()
     QVERIFY(QTest::qWaitForWindowExposed(&f));
     f.Button3Click();
     f.Edit_commencant_par->setFocus();
-    QTest::keyClicks(f.Edit_commencant_par, QString::fromUtf8("abé"));
+    QTest::keyClicks(f.Edit_commencant_par, QStringLiteral("ab"));
+    QKeyEvent e_aigu(QEvent::KeyPress, Qt::Key_Eacute, Qt::NoModifier, QString::fromUtf8("é"));
+    QApplication::sendEvent(f.Edit_commencant_par, &e_aigu);
     QCOMPARE(f.Edit_commencant_par->text(), QString::fromUtf8("ABé"));
 
     // A character the list's encoding cannot hold matches nothing.

@@ -1,22 +1,37 @@
 #pragma once
 // Paths as the program builds them: the folder of a path, the settings file
 // beside the executable, and a file path joined from folder and name.
+// Windows paths split at '\\' and ':'; other systems split at '/'. The
+// functions taking a Plateforme apply the rule of that system (posix: every
+// system but Windows) whatever the system the program runs on.
 
 #include <string>
 
+enum class Plateforme { windows, posix };
+
+// The system the program was built for.
+Plateforme plateforme_courante();
+
 // The platform's path separator ('\\' on Windows, '/' elsewhere).
 char separateur_chemin();
+char separateur_chemin(Plateforme p);
 
 // Returns the folder of a path: up to its last separator (or ':' on
-// Windows), without that separator unless it ends a root ("D:\\", "/").
+// Windows), without that separator unless it ends a root ("D:\\", "/") or
+// follows another separator. A path without separator has no folder ("").
 std::string dossier_de(const std::string& chemin);
+std::string dossier_de(const std::string& chemin, Plateforme p);
 
 // Returns the file name of a path (after its last separator).
 std::string nom_de(const std::string& chemin);
+std::string nom_de(const std::string& chemin, Plateforme p);
 
-// Returns the settings path: the executable's path with its extension
-// replaced by ".ini" (added when its name has none).
+// Returns the settings path: the executable's path with the extension of
+// its file name replaced by ".ini" (added when the name has no ".").
 std::string fichier_parametres_de(const std::string& executable);
+std::string fichier_parametres_de(const std::string& executable, Plateforme p);
 
-// Returns folder, separator and name joined.
+// Returns folder, separator and name joined. The separator is always added,
+// so a root folder gives a doubled separator ("D:\\" + "\\dictionnaires").
 std::string joindre_chemin(const std::string& dossier, const std::string& nom);
+std::string joindre_chemin(const std::string& dossier, const std::string& nom, Plateforme p);

@@ -1,1 +1,178 @@
 #include "persist/parametres.h"
+
+#include "persist/ecriture_sure.h"
+#include "wordlist/cp1252.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <array>
+#include <vector>
+
+namespace {
+
+constexpr char fin_de_fichier = 26;
+
+enum class Etat { absent, lu, illisible };
+
+// Reads at most `max` lines of the settings file into `lignes`. A line runs
+// up to a CR; a LF right after that CR belongs to the line end. Character 26
+// ends the file. The file is read in pieces so that a huge file costs only
+// the lines asked for.
+Etat lire_lignes(const std::string& fichier, std::size_t max, std::vector<std::string>& lignes)
+{
+    lignes.clear();
+    if (max == 0)
+        return Etat::lu;
+    QFile f(vers_qstring(fichier));
+    if (!f.open(QIODevice::ReadOnly))
+        return QFileInfo::exists(f.fileName()) ? Etat::illisible : Etat::absent;
+
+    std::string courante;
+    bool apres_cr = false;
+    bool fin = false;
+    std::array<char, 64 * 1024> tampon;
+    while (!fin) {
+        const qint64 n = f.read(tampon.data(), tampon.size());
+        if (n < 0)
+            return Etat::illisible;
+        fin = n == 0;
+        for (qint64 i = 0; i < n && !fin; ++i) {
+            const char c = tampon[i];
+            if (apres_cr) {
+                apres_cr = false;
+                if (c == '\n')
+                    continue;
+            }
+            if (c == fin_de_fichier) {
+                fin = true;
+            } else if (c == '\r') {
+                lignes.push_back(std::move(courante));
+                courante.clear();
+                if (lignes.size() == max)
+                    return Etat::lu;
+                apres_cr = true;
+            } else {
+                courante.push_back(c);
+            }
+        }
+    }
+    // The last line needs no line end.
+    if (!courante.empty())
+        lignes.push_back(std::move(courante));
+    return Etat::lu;
+}
+
+int chiffre(char c, int base)
+{
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (base == 16 && c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (base == 16 && c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return -1;
+}
+
+}  // namespace
+
+std::string LireParametre(const std::string& fichier, int N)
+{
+    if (N < 1)
+        return {};
+    std::vector<std::string> lignes;
+    if (lire_lignes(fichier, static_cast<std::size_t>(N), lignes) != Etat::lu
+        || lignes.size() < static_cast<std::size_t>(N))
+        return {};
+    return std::move(lignes[N - 1]);
+}
+
+Ecriture EcrireParametre(const std::string& valeur, const std::string& fichier, int N)
+{
+    if (N < 1 || N > max_parametre)
+        return Ecriture::hors_limites;
+    if (valeur.find_first_of(std::string{'\r', fin_de_fichier}) != std::string::npos)
+        return Ecriture::echec;
+
+    std::vector<std::string> lignes;
+    if (lire_lignes(fichier, max_parametre, lignes) == Etat::illisible)
+        return Ecriture::echec;
+    lignes.resize(max_parametre);
+    lignes[N - 1] = valeur;
+
+    std::string contenu;
+    for (const auto& ligne : lignes) {
+        contenu += ligne;
+        contenu += "\r\n";
+    }
+    return remplacer_fichier(fichier, contenu) ? Ecriture::ecrite : Ecriture::echec;
+}
+
+std::string message_max_parametre()
+{
+    return " max_parametre = " + std::to_string(max_parametre) + "\n"
+           " augmenter ce nombre dans le source...";
+}
+
+std::optional<std::int32_t> convertir_entier(const std::string& texte, std::int32_t defaut)
+{
+    if (texte.empty())
+        return defaut;
+    std::size_t i = 0;
+    const std::size_t fin = texte.size();
+    while (i < fin && texte[i] == ' ')
+        ++i;
+    if (i == fin)
+        return std::nullopt;
+
+    bool negatif = false;
+    int base = 10;
+    if (texte[i] == '+' || texte[i] == '-') {
+        negatif = texte[i] == '-';
+        ++i;
+    } else if (texte[i] == '$' || texte[i] == 'x' || texte[i] == 'X') {
+        base = 16;
+        ++i;
+    } else if (texte[i] == '0' && i + 1 < fin && (texte[i + 1] == 'x' || texte[i + 1] == 'X')) {
+        base = 16;
+        i += 2;
+    }
+    if (i == fin)
+        return std::nullopt;
+
+    const std::uint64_t limite = base == 16 ? 0xFFFFFFFFull : (negatif ? 2147483648ull : 2147483647ull);
+    std::uint64_t valeur = 0;
+    for (; i < fin; ++i) {
+        const int d = chiffre(texte[i], base);
+        if (d < 0)
+            return std::nullopt;
+        valeur = valeur * base + d;
+        if (valeur > limite)
+            return std::nullopt;
+    }
+    if (base == 16)
+        return static_cast<std::int32_t>(static_cast<std::uint32_t>(valeur));
+    const auto signe = static_cast<std::int64_t>(valeur);
+    return static_cast<std::int32_t>(negatif ? -signe : signe);
+}
+
+std::string message_entier_incorrect(const std::string& texte)
+{
+    return "'" + texte + "' n'est pas une valeur enti\xE8re correcte";
+}
+
+std::int32_t EntierOuDefaut(const std::string& texte, std::int32_t defaut)
+{
+    if (const auto valeur = convertir_entier(texte, defaut))
+        return *valeur;
+    throw ErreurEntier{message_entier_incorrect(texte)};
+}
+
+void SauverParametres(const std::string& fichier, const Parametres& p)
+{
+    EcrireParametre(p.repertoire_liste, fichier, 1);
+    EcrireParametre(p.nom_liste, fichier, 2);
+    EcrireParametre(std::to_string(p.longueur), fichier, 3);
+    EcrireParametre(std::to_string(p.essais), fichier, 4);
+    EcrireParametre(std::to_string(p.couleur), fichier, 5);
+}

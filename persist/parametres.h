@@ -17,15 +17,20 @@ enum class Ecriture { ecrite, echec, hors_limites };
 
 // Sets line N (1 to 10) and writes the ten lines back through a temporary
 // file renamed into place, so a failed write leaves the old file whole.
-// N above 10 or below 1 writes nothing (hors_limites).
+// N above 10 or below 1 writes nothing (hors_limites). Nothing is written
+// either (echec) when the file exists but cannot be read, since its other
+// lines would be lost, or when the value holds a CR or a character 26,
+// which would not read back as one line.
 Ecriture EcrireParametre(const std::string& valeur, const std::string& fichier, int N);
 
 // The message shown when a line number above ten is asked for.
 std::string message_max_parametre();
 
 // Converts a text to an integer: empty gives `defaut`; decimal with a sign,
-// or hexadecimal after "$", "x", "X", "0x", "0X"; leading spaces allowed;
-// 32-bit range. Returns nothing for any other text.
+// or hexadecimal after "$", "x", "X", "0x", "0X"; leading spaces allowed.
+// Decimal values run from -2147483648 to 2147483647; hexadecimal ones up to
+// FFFFFFFF, taken as the 32-bit pattern ($FFFFFFFF is -1, as a colour value
+// written in hexadecimal would be). Returns nothing for any other text.
 std::optional<std::int32_t> convertir_entier(const std::string& texte, std::int32_t defaut);
 
 // The conversion error: "'<texte>' n'est pas une valeur entière correcte".

@@ -1,1 +1,90 @@
 #include "persist/resultats.h"
+
+#include "persist/chemins.h"
+#include "persist/ecriture_sure.h"
+#include "wordlist/cp1252.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+std::string CompleterEspaces(std::string_view texte, int n, char c)
+{
+    std::string resultat(texte);
+    const auto longueur = static_cast<long long>(texte.size());
+    if (longueur <= n)
+        resultat.append(static_cast<std::size_t>(n - longueur + 1), c);
+    return resultat;
+}
+
+std::string ligne_resultat(const std::string& mot_tire, const std::string& resultat_partie,
+                           int nb_reussis, int nb_rates)
+{
+    const std::string mot_et_longueur = "<" + mot_tire + ">=" + std::to_string(mot_tire.size());
+    return CompleterEspaces(mot_et_longueur, 15, ' ') + "\t" + resultat_partie + "\t"
+           + std::to_string(nb_reussis) + " ok\t" + std::to_string(nb_rates) + " faux";
+}
+
+std::string ajouter_ligne(std::string_view texte, std::string_view ligne)
+{
+    std::string resultat;
+    resultat.reserve(texte.size() + ligne.size() + 4);
+    resultat.append(texte);
+    // A text ending without a line break (a file whose last line had none,
+    // or the player's typing) gets one first, so the new line stands alone.
+    if (!texte.empty() && texte.back() != '\n' && texte.back() != '\r')
+        resultat += "\r\n";
+    resultat.append(ligne);
+    resultat += "\r\n";
+    return resultat;
+}
+
+std::string normaliser_fins_de_ligne(std::string_view texte)
+{
+    std::string resultat;
+    resultat.reserve(texte.size() + texte.size() / 16);
+    for (std::size_t i = 0; i < texte.size(); ++i) {
+        const char c = texte[i];
+        if (c == '\r') {
+            if (i + 1 < texte.size() && texte[i + 1] == '\n')
+                ++i;
+            resultat += "\r\n";
+        } else if (c == '\n') {
+            resultat += "\r\n";
+        } else {
+            resultat += c;
+        }
+    }
+    return resultat;
+}
+
+Lecture charger_journal(const std::string& chemin, std::string& texte)
+{
+    texte.clear();
+    QFile f(vers_qstring(chemin));
+    if (!f.open(QIODevice::ReadOnly))
+        return QFileInfo::exists(f.fileName()) ? Lecture::illisible : Lecture::absent;
+    std::string brut;
+    if (f.size() > 0)
+        brut.reserve(static_cast<std::size_t>(f.size()));
+    char tampon[64 * 1024];
+    for (;;) {
+        const qint64 n = f.read(tampon, sizeof tampon);
+        if (n < 0)
+            return Lecture::illisible;
+        if (n == 0)
+            break;
+        brut.append(tampon, static_cast<std::size_t>(n));
+    }
+    texte = normaliser_fins_de_ligne(brut);
+    return Lecture::lu;
+}
+
+bool sauver_journal(const std::string& chemin, std::string_view texte)
+{
+    return remplacer_fichier(chemin, texte);
+}
+
+std::string chemin_journal(const std::string& repertoire_programme)
+{
+    return joindre_chemin(repertoire_programme, "mem_1.txt");
+}

@@ -15,7 +15,8 @@ std::string ligne_resultat(const std::string& mot_tire, const std::string& resul
                            int nb_reussis, int nb_rates);
 
 // Returns the text with the line added after its last line: followed by
-// CR LF when the text is empty or ends with a line break, else preceded by it.
+// CR LF when the text is empty or ends with a line break (CR or LF), else
+// preceded by it.
 std::string ajouter_ligne(std::string_view texte, std::string_view ligne);
 
 // Returns the text with every CR LF, lone CR and lone LF made CR LF.
@@ -23,7 +24,9 @@ std::string normaliser_fins_de_ligne(std::string_view texte);
 
 enum class Lecture { absent, lu, illisible };
 
-// Reads the log file whole into `texte` (line breaks normalised to CR LF).
+// Reads the log file whole into `texte` (line breaks normalised to CR LF,
+// every other byte kept, NUL included). Returns absent when there is no
+// file, illisible when it exists but cannot be read (`texte` then empty).
 Lecture charger_journal(const std::string& chemin, std::string& texte);
 
 // Writes the log through a temporary file renamed into place; false when the

@@ -1,0 +1,278 @@
+// Disk faults: whatever makes a write fail, the settings file and the
+// results log that were there before stay byte for byte, and a file that
+// cannot be read is reported as such, never replaced.
+//
+// Permissions stop nothing when the tests run as root, so every fault has a
+// form that holds for root too: a read-only or full tmpfs mounted for the
+// test (when the machine lets the test mount one), or a path whose folder is
+// a file or whose file is a folder.
+
+#include "persist/parametres.h"
+#include "persist/resultats.h"
+
+#include "outils_fichiers.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/mount.h>
+#include <unistd.h>
+
+namespace {
+
+const QByteArray ini_avant = dix_lignes({"/opt/listes", "mini liste 1461 mots.txt", "2", "4", "255", "six"});
+const QByteArray journal_avant("<chat>=4        \tgagn\xE9\t4 ok\t1 faux\r\nnote du joueur\r\n");
+
+// A small tmpfs mounted on a folder for the life of the object.
+class Tmpfs {
+public:
+    Tmpfs(const QString& dossier, const char* options) : dossier_(dossier.toLocal8Bit())
+    {
+        if (::mount("tmpfs", dossier_.constData(), "tmpfs", 0, options) == 0)
+            monte_ = true;
+        else
+            erreur_ = std::strerror(errno);
+    }
+    ~Tmpfs()
+    {
+        if (monte_)
+            ::umount2(dossier_.constData(), MNT_DETACH);
+    }
+    Tmpfs(const Tmpfs&) = delete;
+    Tmpfs& operator=(const Tmpfs&) = delete;
+
+    bool monte() const { return monte_; }
+    QByteArray raison() const { return "cannot mount a tmpfs here (" + erreur_ + ")"; }
+    bool lecture_seule()
+    {
+        return ::mount("tmpfs", dossier_.constData(), "tmpfs", MS_REMOUNT | MS_RDONLY, nullptr) == 0;
+    }
+
+private:
+    QByteArray dossier_;
+    QByteArray erreur_;
+    bool monte_ = false;
+};
+
+// Whether this process can still create a file in the folder.
+bool creation_possible(const QString& dossier)
+{
+    const QString essai = dossier + "/essai";
+    QFile f(essai);
+    if (!f.open(QIODevice::WriteOnly))
+        return false;
+    f.close();
+    QFile::remove(essai);
+    return true;
+}
+
+// Fills the file system of `dossier` until it refuses a byte more.
+bool remplir(const QString& dossier)
+{
+    const int fd = ::open(QFile::encodeName(dossier + "/remplissage").constData(), O_WRONLY | O_CREAT, 0644);
+    if (fd < 0)
+        return false;
+    const QByteArray bloc(4096, 'r');
+    // Whole blocks while they fit, then single bytes for what is left; the
+    // file system is full when a single byte is refused.
+    int ecrits = 0;
+    for (int i = 0; i < 100000; ++i)
+        if (::write(fd, bloc.constData(), bloc.size()) < bloc.size())
+            break;
+    for (int i = 0; i < 8192; ++i) {
+        ecrits = int(::write(fd, "r", 1));
+        if (ecrits != 1)
+            break;
+    }
+    const int erreur = errno;
+    ::close(fd);
+    return ecrits != 1 && erreur == ENOSPC;
+}
+
+}  // namespace
+
+class TestPannesDisque : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void dossier_en_lecture_seule();
+    void systeme_de_fichiers_en_lecture_seule();
+    void disque_plein();
+    void fichiers_sans_droit_de_lecture();
+    void fichiers_qui_sont_des_dossiers();
+    void dossier_qui_est_un_fichier();
+
+private:
+    // Puts a settings file and a results log in `dossier`.
+    void poser_fichiers(const QString& dossier);
+    // Every write fails and leaves both files as they were; both still read.
+    void verifier_ecritures_refusees(const QString& dossier);
+
+    std::unique_ptr<QTemporaryDir> temporaire;
+    QStringList a_rendre_accessibles;
+};
+
+void TestPannesDisque::init()
+{
+    temporaire = std::make_unique<QTemporaryDir>();
+    QVERIFY(temporaire->isValid());
+}
+
+void TestPannesDisque::cleanup()
+{
+    for (const auto& chemin : std::as_const(a_rendre_accessibles))
+        QFile::setPermissions(chemin, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    a_rendre_accessibles.clear();
+    temporaire.reset();
+}
+
+void TestPannesDisque::poser_fichiers(const QString& dossier)
+{
+    QVERIFY(ecrire_octets(dossier + "/talvoreen.ini", ini_avant));
+    QVERIFY(ecrire_octets(dossier + "/mem_1.txt", journal_avant));
+}
+
+void TestPannesDisque::verifier_ecritures_refusees(const QString& dossier)
+{
+    const QString ini = dossier + "/talvoreen.ini";
+    const QString mem = dossier + "/mem_1.txt";
+    const QStringList avant = QDir(dossier).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+
+    QCOMPARE(EcrireParametre("/ailleurs", chemin_programme(ini), 1), Ecriture::echec);
+    SauverParametres(chemin_programme(ini), Parametres{"/ailleurs", "autre.txt", 1, 1, 0});
+    QCOMPARE(lire_octets(ini), ini_avant);
+
+    const std::string nouveau = ajouter_ligne(chaine(journal_avant), ligne_resultat("chien", "perdu", 2, 5));
+    QVERIFY(!sauver_journal(chemin_programme(mem), nouveau));
+    QCOMPARE(lire_octets(mem), journal_avant);
+
+    // No temporary file is left behind.
+    QCOMPARE(QDir(dossier).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), avant);
+
+    QCOMPARE(octets(LireParametre(chemin_programme(ini), 2)), QByteArray("mini liste 1461 mots.txt"));
+    std::string texte;
+    QCOMPARE(charger_journal(chemin_programme(mem), texte), Lecture::lu);
+    QCOMPARE(octets(texte), journal_avant);
+}
+
+void TestPannesDisque::dossier_en_lecture_seule()
+{
+    const QString dossier = temporaire->path();
+    poser_fichiers(dossier);
+    QVERIFY(QFile::setPermissions(dossier, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup
+                                               | QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther));
+    a_rendre_accessibles << dossier;
+    if (creation_possible(dossier))
+        QSKIP("a read-only folder does not stop this user (root): see systeme_de_fichiers_en_lecture_seule");
+    verifier_ecritures_refusees(dossier);
+}
+
+void TestPannesDisque::systeme_de_fichiers_en_lecture_seule()
+{
+    const QString dossier = temporaire->filePath("montage");
+    QVERIFY(QDir().mkpath(dossier));
+    Tmpfs tmpfs(dossier, "size=64k");
+    if (!tmpfs.monte())
+        QSKIP(tmpfs.raison().constData());
+    poser_fichiers(dossier);
+    QVERIFY(tmpfs.lecture_seule());
+    QVERIFY(!creation_possible(dossier));
+    verifier_ecritures_refusees(dossier);
+}
+
+void TestPannesDisque::disque_plein()
+{
+    const QString dossier = temporaire->filePath("montage");
+    QVERIFY(QDir().mkpath(dossier));
+    Tmpfs tmpfs(dossier, "size=64k");
+    if (!tmpfs.monte())
+        QSKIP(tmpfs.raison().constData());
+    poser_fichiers(dossier);
+    QVERIFY(remplir(dossier));
+    verifier_ecritures_refusees(dossier);
+
+    // Some room, but less than the text: the write stops part way and must
+    // not leave a cut log in place of the old one.
+    QFile remplissage(dossier + "/remplissage");
+    QVERIFY(remplissage.resize(remplissage.size() - 8192));
+    const std::string long_texte(40000, 'l');
+    QVERIFY(!sauver_journal(chemin_programme(dossier + "/mem_1.txt"), long_texte));
+    QCOMPARE(lire_octets(dossier + "/mem_1.txt"), journal_avant);
+
+    // Once there is room again the same writes go through: they failed
+    // because the disk was full, not for another reason.
+    QVERIFY(remplissage.remove());
+    QCOMPARE(EcrireParametre("/ailleurs", chemin_programme(dossier + "/talvoreen.ini"), 1), Ecriture::ecrite);
+    QVERIFY(sauver_journal(chemin_programme(dossier + "/mem_1.txt"), "vide\r\n"));
+    QCOMPARE(lire_octets(dossier + "/mem_1.txt"), QByteArray("vide\r\n"));
+}
+
+void TestPannesDisque::fichiers_sans_droit_de_lecture()
+{
+    const QString dossier = temporaire->path();
+    poser_fichiers(dossier);
+    const QString ini = dossier + "/talvoreen.ini";
+    const QString mem = dossier + "/mem_1.txt";
+    QVERIFY(QFile::setPermissions(ini, QFile::WriteOwner));
+    QVERIFY(QFile::setPermissions(mem, QFile::WriteOwner));
+    a_rendre_accessibles << ini << mem;
+    if (QFile(mem).open(QIODevice::ReadOnly))
+        QSKIP("a file without read permission is still read by this user (root): see fichiers_qui_sont_des_dossiers");
+
+    std::string texte = "reste";
+    QCOMPARE(charger_journal(chemin_programme(mem), texte), Lecture::illisible);
+    QVERIFY(texte.empty());
+    QCOMPARE(octets(LireParametre(chemin_programme(ini), 2)), QByteArray());
+    // Rewriting would lose the lines that could not be read.
+    QCOMPARE(EcrireParametre("/ailleurs", chemin_programme(ini), 1), Ecriture::echec);
+
+    QVERIFY(QFile::setPermissions(ini, QFile::ReadOwner | QFile::WriteOwner));
+    QVERIFY(QFile::setPermissions(mem, QFile::ReadOwner | QFile::WriteOwner));
+    QCOMPARE(lire_octets(ini), ini_avant);
+    QCOMPARE(lire_octets(mem), journal_avant);
+}
+
+// A folder where a file is expected exists but cannot be read, for root too.
+void TestPannesDisque::fichiers_qui_sont_des_dossiers()
+{
+    const QString dossier = temporaire->path();
+    const QString ini = dossier + "/talvoreen.ini";
+    const QString mem = dossier + "/mem_1.txt";
+    QVERIFY(QDir().mkpath(ini + "/dedans"));
+    QVERIFY(QDir().mkpath(mem + "/dedans"));
+
+    std::string texte = "reste";
+    QCOMPARE(charger_journal(chemin_programme(mem), texte), Lecture::illisible);
+    QVERIFY(texte.empty());
+    QVERIFY(!sauver_journal(chemin_programme(mem), "x"));
+    QCOMPARE(octets(LireParametre(chemin_programme(ini), 1)), QByteArray());
+    QCOMPARE(EcrireParametre("x", chemin_programme(ini), 1), Ecriture::echec);
+    QVERIFY(QFileInfo(ini + "/dedans").isDir());
+    QVERIFY(QFileInfo(mem + "/dedans").isDir());
+}
+
+// The program's folder is a file: nothing can be created in it.
+void TestPannesDisque::dossier_qui_est_un_fichier()
+{
+    const QString faux_dossier = temporaire->filePath("programme");
+    QVERIFY(ecrire_octets(faux_dossier, "contenu"));
+    const std::string ini = chemin_programme(faux_dossier + "/talvoreen.ini");
+    const std::string mem = chemin_programme(faux_dossier + "/mem_1.txt");
+
+    QCOMPARE(EcrireParametre("x", ini, 1), Ecriture::echec);
+    QCOMPARE(octets(LireParametre(ini, 1)), QByteArray());
+    QVERIFY(!sauver_journal(mem, "x"));
+    std::string texte;
+    QCOMPARE(charger_journal(mem, texte), Lecture::absent);
+    QCOMPARE(lire_octets(faux_dossier), QByteArray("contenu"));
+}
+
+QTEST_GUILESS_MAIN(TestPannesDisque)
+#include "tst_pannes_disque.moc"

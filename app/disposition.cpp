@@ -26,7 +26,7 @@ const std::array lignes = std::to_array<Controle>({
     {"Label9", Genre::etiquette, nullptr, 538, 322, 85, 32, "ratés : ", Police::arial, 27, clRed, 0, nullptr, true, sans_couleur},
     {"Label10", Genre::etiquette, nullptr, 416, 264, 208, 32, "essais restants : ", Police::arial, 27, clBlue, 0, nullptr, true, sans_couleur},
     {"SpeedButton1", Genre::bouton_rapide, nullptr, 40, 655, 239, 30, "Sélectionner une liste de mots", Police::sans_serif, 16, sans_couleur, 0, " pour changer de liste de mots contenus dans un fichier source  ", true, sans_couleur},
-    {"Label13", Genre::etiquette, nullptr, 1258, 736, 0, 13, "Talvoreen, un pendu pour les amoureux des mots", Police::sans_serif, 11, clTeal, 0, nullptr, true, clBtnFace},
+    {"Label13", Genre::etiquette, nullptr, 1258, 736, 0, 13, "Talvoreen  v1.33", Police::sans_serif, 11, clTeal, 0, nullptr, true, clBtnFace},
     {"Label14", Genre::etiquette, nullptr, 291, 695, 47, 20, ".. mots", Police::sans_serif, 16, sans_couleur, 0, nullptr, true, sans_couleur},
     {"Label11", Genre::etiquette, nullptr, 568, 191, 61, 18, "--- lettres", Police::arial, 16, clBlue, 0, nullptr, true, sans_couleur},
     {"Label15", Genre::etiquette, nullptr, 179, 624, 124, 23, "Liste courante", Police::arial, 20, clGreen, 0, nullptr, true, sans_couleur},

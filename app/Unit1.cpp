@@ -9,6 +9,7 @@
 #include "platform/dialogues.h"
 #include "platform/systeme.h"
 #include "play/dialogue_fin_partie.h"
+#include "play/liste_courante.h"
 #include "play/regles.h"
 #include "play/statut.h"
 #include "wordlist/cp1252.h"
@@ -29,7 +30,6 @@
 #include <QScrollArea>
 #include <QTime>
 
-#include <random>
 
 namespace {
 
@@ -54,6 +54,12 @@ std::int32_t valeur_couleur(const QColor& c)
 QColor couleur_valeur(std::int32_t v)
 {
     return QColor(v & 0xFF, (v >> 8) & 0xFF, (v >> 16) & 0xFF);
+}
+
+// The generator is seeded anew before every draw from the time of day.
+std::uint32_t graine_horloge()
+{
+    return std::uint32_t(QTime::currentTime().msecsSinceStartOfDay());
 }
 
 QString q(const std::string& octets)
@@ -542,14 +548,8 @@ void TForm1::ChargerListe(const std::string& chemin)
             octets.assign(tout.constData(), std::size_t(tout.size()));
         }
         if (lu) {
-            ListeLue liste = lire_liste(std::move(octets), longueur_min);
-            etat.liste_extrait = std::move(liste.lignes);
-            etat.liste_mots = std::move(liste.mots);
-            etat.liste_definitions = std::move(liste.definitions);
-            etat.definition_mot.clear();
+            installer_liste(etat, lire_liste(std::move(octets), longueur_min));
             Label14->setText(q(texte_nombre_mots(etat.liste_mots.size())));
-            etat.mode_extrait = false;
-            etat.motif_extrait.clear();
         } else {
             systeme::curseur_fleche();
             Panel1->hide();
@@ -558,8 +558,7 @@ void TForm1::ChargerListe(const std::string& chemin)
         }
     }
 
-    etat.mot_tire = TirerMot();
-    etat.liste_en_minuscules = etat.mot_tire != majuscules_ascii(etat.mot_tire);
+    juger_casse_liste(etat, graine_horloge());
     AjusterCasseLettres();
     AfficherTitre();
 
@@ -569,17 +568,7 @@ void TForm1::ChargerListe(const std::string& chemin)
 
 std::string TForm1::TirerMot()
 {
-    const ListeChaines& liste = etat.mode_extrait ? etat.liste_extrait : etat.liste_mots;
-    if (liste.empty())
-        return {};
-    std::mt19937 generateur(std::uint32_t(QTime::currentTime().msecsSinceStartOfDay()));
-    std::uniform_int_distribution<std::size_t> tirage(0, liste.size() - 1);
-    const std::size_t i = tirage(generateur);
-    if (etat.mode_extrait)
-        etat.definition_mot.clear();
-    else
-        etat.definition_mot = std::string(etat.liste_definitions[i]);
-    return std::string(liste[i]);
+    return tirer_mot(etat, graine_horloge());
 }
 
 void TForm1::SpeedButton1Click(QObject* Sender)

@@ -1,0 +1,100 @@
+// Installing a list just read, drawing entries, judging the list's case.
+#include "play/liste_courante.h"
+
+#include <QTest>
+
+#include <map>
+#include <vector>
+
+namespace {
+
+EtatJeu etat_avec(const std::string& octets)
+{
+    EtatJeu etat;
+    etat.mode_extrait = true;
+    etat.motif_extrait = "ab";
+    etat.definition_mot = "ancienne";
+    installer_liste(etat, lire_liste(octets, 1));
+    return etat;
+}
+
+} // namespace
+
+class TestListeCourante : public QObject {
+    Q_OBJECT
+private slots:
+    void installer_termine_le_mode_extrait();
+    void tirage_uniforme_avec_sa_definition();
+    void tirage_dans_l_extrait_sans_definition();
+    void liste_vide_garde_la_definition();
+    void casse_de_la_liste_data();
+    void casse_de_la_liste();
+};
+
+void TestListeCourante::installer_termine_le_mode_extrait()
+{
+    const EtatJeu etat = etat_avec("chat;animal\r\n  \r\nchien\r\n");
+    QVERIFY(!etat.mode_extrait);
+    QVERIFY(etat.motif_extrait.empty());
+    QVERIFY(etat.definition_mot.empty());
+    QCOMPARE(etat.liste_mots.en_vecteur(), (std::vector<std::string>{"chat", "chien"}));
+    QCOMPARE(etat.liste_definitions.en_vecteur(), (std::vector<std::string>{"animal", ""}));
+    QCOMPARE(etat.liste_extrait.size(), std::size_t(3));  // the raw lines, blank one included
+}
+
+void TestListeCourante::tirage_uniforme_avec_sa_definition()
+{
+    EtatJeu etat = etat_avec("un;1\r\ndeux;2\r\ntrois;3\r\n");
+    std::map<std::string, int> vus;
+    for (std::uint32_t graine = 0; graine < 3000; ++graine) {
+        const std::string mot = tirer_mot(etat, graine);
+        ++vus[mot];
+        QCOMPARE(etat.definition_mot, std::string(mot == "un" ? "1" : mot == "deux" ? "2" : "3"));
+    }
+    QCOMPARE(vus.size(), std::size_t(3));
+    for (const auto& [mot, n] : vus)
+        QVERIFY2(n > 850 && n < 1150, mot.c_str());
+}
+
+void TestListeCourante::tirage_dans_l_extrait_sans_definition()
+{
+    EtatJeu etat = etat_avec("chat;animal\r\n");
+    etat.mode_extrait = true;
+    etat.liste_extrait.clear();
+    etat.liste_extrait.push_back("abri");
+    etat.definition_mot = "animal";
+    QCOMPARE(tirer_mot(etat, 1), std::string("abri"));
+    QVERIFY(etat.definition_mot.empty());
+}
+
+void TestListeCourante::liste_vide_garde_la_definition()
+{
+    EtatJeu etat = etat_avec("chat;animal\r\n");
+    etat.mode_extrait = true;
+    etat.liste_extrait.clear();
+    etat.definition_mot = "garde";
+    QVERIFY(tirer_mot(etat, 1).empty());
+    QCOMPARE(etat.definition_mot, std::string("garde"));
+}
+
+void TestListeCourante::casse_de_la_liste_data()
+{
+    QTest::addColumn<QByteArray>("liste");
+    QTest::addColumn<bool>("minuscules");
+    QTest::newRow("small letters") << QByteArray("chat\r\n") << true;
+    QTest::newRow("capitals") << QByteArray("CHAT\r\n") << false;
+    QTest::newRow("one small letter is enough") << QByteArray("CHAt\r\n") << true;
+    QTest::newRow("accented letter alone is not lower case") << QByteArray("\xE0\r\n") << false;
+    QTest::newRow("empty list") << QByteArray() << false;
+}
+
+void TestListeCourante::casse_de_la_liste()
+{
+    QFETCH(QByteArray, liste);
+    EtatJeu etat = etat_avec(liste.toStdString());
+    juger_casse_liste(etat, 42);
+    QTEST(etat.liste_en_minuscules, "minuscules");
+}
+
+QTEST_GUILESS_MAIN(TestListeCourante)
+#include "test_liste_courante.moc"

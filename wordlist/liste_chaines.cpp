@@ -47,16 +47,9 @@ void ListeChaines::reserve(std::size_t elements, std::size_t octets)
     tampon_.reserve(octets);
 }
 
-void ListeChaines::ajuster()
+std::size_t ListeChaines::octets_utilises() const
 {
-    tampon_.shrink_to_fit();
-    debuts_.shrink_to_fit();
-    longueurs_.shrink_to_fit();
-}
-
-std::size_t ListeChaines::octets_occupes() const
-{
-    return tampon_.capacity() + (debuts_.capacity() + longueurs_.capacity()) * sizeof(std::size_t);
+    return tampon_.size() + (debuts_.size() + longueurs_.size()) * sizeof(std::size_t);
 }
 
 std::string ListeChaines::joindre(std::string_view separateur) const

@@ -35,11 +35,9 @@ public:
     // Reserves room for `elements` items holding `octets` bytes in all.
     void reserve(std::size_t elements, std::size_t octets);
 
-    // Gives back the room reserved beyond what the list holds.
-    void ajuster();
-
-    // Returns the bytes that the list holds in memory, reserved room included.
-    std::size_t octets_occupes() const;
+    // Returns the bytes that the items and their places take: the buffer's
+    // length and two words per item, room reserved and not written left out.
+    std::size_t octets_utilises() const;
 
     // Returns the size of the byte buffer (the items' bytes, and whatever lies
     // between them in a buffer taken over).

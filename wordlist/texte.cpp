@@ -1,5 +1,6 @@
 #include "wordlist/texte.h"
 
+#include "wordlist/balayage.h"
 #include "wordlist/texte_details.h"
 
 #include <array>
@@ -69,13 +70,20 @@ constexpr std::array<char, 256> table_sans_accents = [] {
     return t;
 }();
 
-constexpr bool est_marqueur(char c)
-{
-    return c == '\xC2' || c == '\xC3' || c == '\xE2';
-}
+// The scans look for the bytes that begin a searched text by their values.
+static_assert([] {
+    for (int c = 0; c < 256; ++c) {
+        if ((paires_par_tete[c] != 0) != details::tete_de_sequence(static_cast<char>(c)))
+            return false;
+    }
+    return true;
+}());
 
-// True when the searched text of some pair starts at place i.
-bool sequence_en(std::string_view texte, std::size_t i)
+using details::est_marqueur;
+
+}  // namespace
+
+bool details::sequence_en(std::string_view texte, std::size_t i)
 {
     std::uint32_t paires = paires_par_tete[static_cast<unsigned char>(texte[i])];
     const std::string_view reste = texte.substr(i);
@@ -87,6 +95,8 @@ bool sequence_en(std::string_view texte, std::size_t i)
     }
     return false;
 }
+
+namespace {
 
 bool remplacer_premier(std::string& texte, const PaireReparation& paire)
 {
@@ -219,23 +229,13 @@ bool encodage_a_corriger(std::string_view texte)
     const std::size_t n = texte.size();
     bool marqueur = false;
     bool sequence = false;
-    std::size_t i = 0;
-    while (i < n) {
-        // Plain ASCII holds neither: skip it eight bytes at a time.
-        if (i + 8 <= n) {
-            std::uint64_t mot;
-            std::memcpy(&mot, p + i, 8);
-            if ((mot & 0x8080808080808080ULL) == 0) {
-                i += 8;
-                continue;
-            }
-        }
-        const std::size_t fin = std::min(n, i + 8);
-        for (; i < fin; ++i) {
-            if (paires_par_tete[static_cast<unsigned char>(p[i])] == 0)
-                continue;
-            marqueur = marqueur || est_marqueur(p[i]);
-            sequence = sequence || sequence_en(texte, i);
+    for (std::size_t i = 0; i < n; i += balayage::largeur) {
+        std::uint32_t tetes = balayage::masque<0xC2, 0xC3, 0xE2, 0xC5>(p, i, n);
+        while (tetes != 0) {
+            const std::size_t j = i + static_cast<std::size_t>(std::countr_zero(tetes));
+            tetes &= tetes - 1;
+            marqueur = marqueur || est_marqueur(p[j]);
+            sequence = sequence || details::sequence_en(texte, j);
             if (marqueur && sequence)
                 return true;
         }

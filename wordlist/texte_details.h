@@ -14,6 +14,21 @@ namespace details {
 // (C2, C3 or E2) and at least one of the repaired sequences.
 bool encodage_a_corriger(std::string_view texte);
 
+// True when the searched text of a pair of the repair list starts at place i.
+bool sequence_en(std::string_view texte, std::size_t i);
+
+// True when a byte begins a searched text (C2, C3, E2 or C5).
+constexpr bool tete_de_sequence(char c)
+{
+    return c == '\xC2' || c == '\xC3' || c == '\xE2' || c == '\xC5';
+}
+
+// True for the marker bytes C2, C3 and E2.
+constexpr bool est_marqueur(char c)
+{
+    return c == '\xC2' || c == '\xC3' || c == '\xE2';
+}
+
 // Repairs pass by pass on the string itself, stopping at the first pass
 // that would find nothing. Cheap for short texts.
 void corriger_encodage_par_passes(std::string& texte);

@@ -1,0 +1,57 @@
+#pragma once
+// Looking for a few byte values sixteen bytes at a time: a word list is read
+// in one pass over its bytes instead of one search per value and per line.
+
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+namespace balayage {
+
+inline constexpr std::size_t largeur = 16;
+
+// Returns one bit per byte of p[0, 16), set when the byte is one of `valeurs`.
+template <unsigned char... valeurs>
+inline std::uint32_t masque(const char* p)
+{
+#if defined(__SSE2__)
+    const __m128i octets = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+    __m128i egaux = _mm_setzero_si128();
+    ((egaux = _mm_or_si128(egaux, _mm_cmpeq_epi8(octets, _mm_set1_epi8(static_cast<char>(valeurs))))), ...);
+    return static_cast<std::uint32_t>(_mm_movemask_epi8(egaux));
+#else
+    std::uint32_t m = 0;
+    for (std::size_t k = 0; k < largeur; ++k) {
+        const auto c = static_cast<unsigned char>(p[k]);
+        if (((c == valeurs) || ...))
+            m |= std::uint32_t{1} << k;
+    }
+    return m;
+#endif
+}
+
+// The same for the bytes of texte[i, min(i + 16, n)), reading nothing
+// outside texte[0, n): a last chunk shorter than 16 bytes is read as the 16
+// bytes that end the text, a text shorter than 16 bytes byte by byte.
+template <unsigned char... valeurs>
+inline std::uint32_t masque(const char* texte, std::size_t i, std::size_t n)
+{
+    const std::size_t reste = n - i;
+    if (reste >= largeur)
+        return masque<valeurs...>(texte + i);
+    if (n >= largeur)
+        return masque<valeurs...>(texte + n - largeur) >> (largeur - reste);
+    std::uint32_t m = 0;
+    for (std::size_t k = 0; k < reste; ++k) {
+        const auto c = static_cast<unsigned char>(texte[i + k]);
+        if (((c == valeurs) || ...))
+            m |= std::uint32_t{1} << k;
+    }
+    return m;
+}
+
+}  // namespace balayage

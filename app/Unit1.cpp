@@ -123,10 +123,6 @@ TForm1::TForm1(const QString& executable, QWidget* parent)
     RadioGroup_longueur_mot->setItemIndex(0);
     RadioGroup_nb_essais->setItemIndex(3);
 
-    OpenDialog1 = new QFileDialog(this);
-    OpenDialog1->setObjectName(QStringLiteral("OpenDialog1"));
-    ColorDialog1 = new QColorDialog(this);
-    ColorDialog1->setObjectName(QStringLiteral("ColorDialog1"));
 
     relier_evenements();
     qApp->installEventFilter(this);
@@ -346,6 +342,11 @@ void TForm1::FormKeyUp()
 
 void TForm1::FormDblClick()
 {
+    // Both choosers are costly to build: made on first use, then kept.
+    if (!ColorDialog1) {
+        ColorDialog1 = new QColorDialog(this);
+        ColorDialog1->setObjectName(QStringLiteral("ColorDialog1"));
+    }
     ColorDialog1->setCurrentColor(derniere_couleur_choisie_);
     if (dialogues::choisir_couleur(*ColorDialog1)) {
         derniere_couleur_choisie_ = ColorDialog1->currentColor();
@@ -573,6 +574,10 @@ std::string TForm1::TirerMot()
 
 void TForm1::SpeedButton1Click(QObject* Sender)
 {
+    if (!OpenDialog1) {
+        OpenDialog1 = new QFileDialog(this);
+        OpenDialog1->setObjectName(QStringLiteral("OpenDialog1"));
+    }
     dialogues::preparer_choix_fichier(*OpenDialog1, QStringLiteral("fichier source des mots"),
                                       q(etat.repertoire_liste),
                                       {QStringLiteral("Listes de mots (*liste*.*)"), QStringLiteral(" tous (*.*)")});

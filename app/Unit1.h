@@ -45,8 +45,8 @@ public:
     Memo *Memo1, *Memo2;
     GroupeRadio *RadioGroup_longueur_mot, *RadioGroup_nb_essais;
     ChampTexte *Edit_commencant_par, *Edit_contenant;
-    QFileDialog* OpenDialog1;
-    QColorDialog* ColorDialog1;
+    QFileDialog* OpenDialog1 = nullptr;   // made when first opened
+    QColorDialog* ColorDialog1 = nullptr;
 
     // The client area that holds every control (scrolled when the window is
     // smaller than its controls).

@@ -3,7 +3,6 @@
 #include "platform/controles.h"
 
 #include <QApplication>
-#include <QFontDatabase>
 #include <QPalette>
 #include <QPushButton>
 
@@ -65,18 +64,12 @@ const std::array lignes = std::to_array<Controle>({
 });
 
 // The typefaces of the layout are not on every machine: Arial maps to its
-// metric twin, the old dialog face to the same sans-serif.
-QString famille(Police police)
+// metric twin, the old dialog face to the same sans-serif. The first family
+// present is used (no enumeration of the machine's fonts at start-up).
+QStringList familles(Police)
 {
-    static const QString sans = [] {
-        const QStringList familles = QFontDatabase::families();
-        for (const char* f : {"Liberation Sans", "Arial", "Arimo", "DejaVu Sans"})
-            if (familles.contains(QString::fromLatin1(f)))
-                return QString::fromLatin1(f);
-        return QFont().defaultFamily();
-    }();
-    (void)police;
-    return sans;
+    return {QStringLiteral("Liberation Sans"), QStringLiteral("Arial"), QStringLiteral("Arimo"),
+            QStringLiteral("DejaVu Sans")};
 }
 
 void appliquer_commun(QWidget* w, const Controle& c)
@@ -183,7 +176,8 @@ QStringList items_groupe(const char* nom)
 
 QFont police_de(Police police, int pixels, int style)
 {
-    QFont f(famille(police));
+    QFont f;
+    f.setFamilies(familles(police));
     f.setPixelSize(pixels);
     f.setBold(style & gras);
     f.setItalic(style & italique);

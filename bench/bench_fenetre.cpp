@@ -1,7 +1,9 @@
-// Start-up of the game against a bare Qt Widgets program, both started as
-// processes on the same platform plugin, and a list load through the window
-// against the reader alone.
+// The window's costs against their bare baselines, in one run: start-up
+// against a bare Qt Widgets program (both started as processes on the same
+// platform plugin), a list load through the window against the reader alone,
+// and showing an extract against one setPlainText of the same text.
 #include "app/Unit1.h"
+#include "platform/controles.h"
 #include "platform/dialogues.h"
 #include "wordlist/liste_fichier.h"
 
@@ -11,11 +13,14 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include <QProcess>
 #include <QTemporaryDir>
 
 #include <cstdio>
 #include <map>
+#include <memory>
 #include <random>
 
 namespace {
@@ -60,14 +65,16 @@ void BM_demarrage_talvoreen(benchmark::State& state)
             {jeu->path() + QStringLiteral("/talvoreen")});
 }
 
-// A list of a million lines, entries of 3 to 25 letters, definitions of 20 to 80.
-std::string liste_million()
+// A list of `n` lines, entries of 3 to 25 letters that all begin with "x",
+// definitions of 20 to 80.
+std::string liste_generee(int n)
 {
     std::mt19937 g(7);
-    std::uniform_int_distribution<int> lettre('a', 'z'), lm(3, 25), ld(20, 80);
+    std::uniform_int_distribution<int> lettre('a', 'z'), lm(2, 24), ld(20, 80);
     std::string s;
-    s.reserve(70'000'000);
-    for (int i = 0; i < 1'000'000; ++i) {
+    s.reserve(std::size_t(n) * 70);
+    for (int i = 0; i < n; ++i) {
+        s += 'x';
         for (int k = lm(g); k > 0; --k)
             s += char(lettre(g));
         s += ';';
@@ -78,17 +85,21 @@ std::string liste_million()
     return s;
 }
 
-QString fichier_million()
+QString fichier_liste(int n)
 {
-    static const QString chemin = [] {
-        const QString c = jeu->path() + QStringLiteral("/grande liste.txt");
+    const QString c = jeu->path() + QStringLiteral("/liste %1.txt").arg(n);
+    if (!QFile::exists(c)) {
         QFile f(c);
         f.open(QIODevice::WriteOnly);
-        const std::string s = liste_million();
+        const std::string s = liste_generee(n);
         f.write(s.data(), qint64(s.size()));
-        return c;
-    }();
-    return chemin;
+    }
+    return c;
+}
+
+QString fichier_million()
+{
+    return fichier_liste(1'000'000);
 }
 
 void BM_lecteur_seul(benchmark::State& state)
@@ -121,8 +132,54 @@ void BM_ChargerListe(benchmark::State& state)
     }
 }
 
+// The window that shows extracts, on a list whose every entry begins with "x".
+TForm1& fenetre_extraits(int n)
+{
+    static std::map<int, std::unique_ptr<TForm1>> fenetres;
+    auto& f = fenetres[n];
+    if (!f) {
+        f = std::make_unique<TForm1>(jeu->path() + QStringLiteral("/talvoreen"));
+        f->ChargerListe(QDir::toNativeSeparators(fichier_liste(n)).toStdString());
+        f->Edit_commencant_par->setText(QStringLiteral("x"));
+    }
+    return *f;
+}
+
+// Building and showing an extract of every entry of a list.
+void BM_extrait_affiche(benchmark::State& state)
+{
+    TForm1& f = fenetre_extraits(int(state.range(0)));
+    for (auto _ : state) {
+        QElapsedTimer t;
+        t.start();
+        f.Button_extraitClick(f.Button_extrait);
+        state.SetIterationTime(double(t.nsecsElapsed()) / 1e9);
+        if (f.etat.liste_extrait.size() != std::size_t(state.range(0)))
+            state.SkipWithError("the extract is not whole");
+    }
+}
+
+// One setPlainText of the same text into a memo of the same kind.
+void BM_setPlainText_seul(benchmark::State& state)
+{
+    TForm1& f = fenetre_extraits(int(state.range(0)));
+    f.Button_extraitClick(f.Button_extrait);
+    const QString texte = f.Memo2->toPlainText();
+    QPlainTextEdit memo;
+    memo.resize(f.Memo2->size());
+    memo.setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    for (auto _ : state) {
+        QElapsedTimer t;
+        t.start();
+        memo.setPlainText(texte);
+        state.SetIterationTime(double(t.nsecsElapsed()) / 1e9);
+    }
+}
+
 } // namespace
 
+BENCHMARK(BM_extrait_affiche)->Arg(100'000)->Arg(1'000'000)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_setPlainText_seul)->Arg(100'000)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_demarrage_programme_nu)->UseManualTime()->Iterations(15)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_demarrage_talvoreen)->UseManualTime()->Iterations(15)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_lecteur_seul)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
@@ -164,5 +221,7 @@ int main(int argc, char** argv)
     };
     ratio("BM_demarrage_talvoreen/iterations:15/manual_time", "BM_demarrage_programme_nu/iterations:15/manual_time");
     ratio("BM_ChargerListe/iterations:5/manual_time", "BM_lecteur_seul/iterations:5/manual_time");
+    ratio("BM_extrait_affiche/100000/iterations:3/manual_time", "BM_setPlainText_seul/100000/iterations:3/manual_time");
+    ratio("BM_extrait_affiche/1000000/iterations:3/manual_time", "BM_ChargerListe/iterations:5/manual_time");
     return 0;
 }

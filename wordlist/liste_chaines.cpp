@@ -1,5 +1,6 @@
 #include "wordlist/liste_chaines.h"
 
+#include <algorithm>
 #include <functional>
 #include <stdexcept>
 
@@ -42,8 +43,13 @@ void ListeChaines::clear()
 
 void ListeChaines::reserve(std::size_t elements, std::size_t octets)
 {
-    debuts_.reserve(elements);
-    longueurs_.reserve(elements);
+    // At least doubling, so that callers who reserve a little more before
+    // each batch of additions still add in amortised constant time.
+    if (elements > debuts_.capacity()) {
+        const std::size_t capacite = std::max(elements, 2 * debuts_.capacity());
+        debuts_.reserve(capacite);
+        longueurs_.reserve(capacite);
+    }
     tampon_.reserve(octets);
 }
 

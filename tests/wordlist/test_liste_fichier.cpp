@@ -100,6 +100,9 @@ void TestListeFichier::analyser_ligne_data()
     QTest::newRow("comma in the definition cuts it")
         << octets("abaisser;faire descendre, baisser") << 1 << true << octets("abaisser") << octets("faire descendre");
     QTest::newRow("comma before ;") << octets("a, b;c") << 1 << true << octets("a") << octets("b");
+    QTest::newRow("second comma stays in the definition")
+        << octets("pomme,fruit, rouge") << 1 << true << octets("pomme") << octets("fruit, rouge");
+    QTest::newRow("; then comma: the comma cuts") << octets("a;b,c") << 1 << true << octets("a") << octets("b");
     QTest::newRow("third field ignored") << octets("pomme;fruit;rouge") << 1 << true << octets("pomme") << octets("fruit");
     QTest::newRow("padded expression kept with 9")
         << octets("  pomme de terre ; tubercule ") << 9 << true << octets("pomme de terre") << octets("tubercule");

@@ -207,21 +207,29 @@ int main(int argc, char** argv)
             ConsoleReporter::ReportRuns(runs);
             for (const Run& r : runs)
                 temps[r.benchmark_name()] = r.GetAdjustedRealTime();
+            std::fflush(stdout);
         }
     } rapporteur;
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks(&rapporteur);
     benchmark::Shutdown();
 
-    auto ratio = [&](const char* a, const char* b) {
-        const auto ia = rapporteur.temps.find(a), ib = rapporteur.temps.find(b);
-        if (ia == rapporteur.temps.end() || ib == rapporteur.temps.end() || ib->second <= 0)
-            return;
-        std::printf("%s / %s = %.2f\n", a, b, ia->second / ib->second);
+    // Ratios of the means, matched by the start of the benchmark's name.
+    auto temps = [&](const std::string& debut) {
+        for (const auto& [nom, t] : rapporteur.temps)
+            if (nom.rfind(debut, 0) == 0)
+                return t;
+        return 0.0;
     };
-    ratio("BM_demarrage_talvoreen/iterations:15/manual_time", "BM_demarrage_programme_nu/iterations:15/manual_time");
-    ratio("BM_ChargerListe/iterations:5/manual_time", "BM_lecteur_seul/iterations:5/manual_time");
-    ratio("BM_extrait_affiche/100000/iterations:3/manual_time", "BM_setPlainText_seul/100000/iterations:3/manual_time");
-    ratio("BM_extrait_affiche/1000000/iterations:3/manual_time", "BM_ChargerListe/iterations:5/manual_time");
+    auto ratio = [&](const char* a, const char* b) {
+        const double ta = temps(a), tb = temps(b);
+        if (ta > 0 && tb > 0)
+            std::printf("%s / %s = %.2f\n", a, b, ta / tb);
+    };
+    ratio("BM_demarrage_talvoreen", "BM_demarrage_programme_nu");
+    ratio("BM_ChargerListe", "BM_lecteur_seul");
+    ratio("BM_extrait_affiche/100000", "BM_setPlainText_seul/100000");
+    ratio("BM_extrait_affiche/1000000", "BM_ChargerListe");
+    std::fflush(stdout);
     return 0;
 }

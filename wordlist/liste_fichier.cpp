@@ -11,13 +11,7 @@
 
 namespace {
 
-std::string_view sans_espaces(std::string_view texte)
-{
-    const std::size_t premier = texte.find_first_not_of(' ');
-    if (premier == std::string_view::npos)
-        return {};
-    return texte.substr(premier, texte.find_last_not_of(' ') - premier + 1);
-}
+using details::sans_espaces;
 
 // The two fields of a line as the field extraction with ";" gives them once
 // the line is trimmed and its first comma read as ";", without copying the

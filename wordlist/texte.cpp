@@ -277,9 +277,7 @@ std::string SupprimerEspacesDebut(std::string_view texte)
     return std::string(premier == std::string_view::npos ? std::string_view{} : texte.substr(premier));
 }
 
-namespace {
-
-std::string_view sans_espaces(std::string_view texte)
+std::string_view details::sans_espaces(std::string_view texte)
 {
     const std::size_t premier = texte.find_first_not_of(' ');
     if (premier == std::string_view::npos)
@@ -287,7 +285,7 @@ std::string_view sans_espaces(std::string_view texte)
     return texte.substr(premier, texte.find_last_not_of(' ') - premier + 1);
 }
 
-}  // namespace
+using details::sans_espaces;
 
 std::string ExtraireChamp(std::string_view texte, std::uint8_t numero, char delimiteur)
 {

@@ -10,6 +10,9 @@
 
 namespace details {
 
+// Returns the text without the blanks at both ends (a view into it).
+std::string_view sans_espaces(std::string_view texte);
+
 // True when a repair pass would change the text: it holds a marker byte
 // (C2, C3 or E2) and at least one of the repaired sequences.
 bool encodage_a_corriger(std::string_view texte);

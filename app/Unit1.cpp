@@ -171,7 +171,6 @@ void TForm1::FormCreate()
     try {
         construire_clavier();
 
-        QPalette p;
         for (Etiquette* e : {Label_masque, Label11, Label5})
             e->setCouleurTexte(QColor::fromRgb(couleur_masque));
         Label_definition->setCouleurTexte(couleur_de(clBlue));
@@ -191,7 +190,7 @@ void TForm1::FormCreate()
         const std::string chemin_mem = chemin_journal(etat.repertoire_programme);
         switch (charger_journal(chemin_mem, journal)) {
         case Lecture::lu:
-            Memo1->setPlainText(q(normaliser_fins_de_ligne(journal)).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+            Memo1->setPlainText(q(journal).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
             break;
         case Lecture::illisible:
             journal_illisible_ = true;

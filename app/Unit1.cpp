@@ -6,6 +6,7 @@
 #include "persist/parametres.h"
 #include "persist/resultats.h"
 #include "platform/controles.h"
+#include "platform/memo_liste.h"
 #include "platform/dialogues.h"
 #include "platform/systeme.h"
 #include "play/dialogue_fin_partie.h"
@@ -29,6 +30,8 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QTime>
+
+#include <memory>
 
 
 namespace {
@@ -110,7 +113,7 @@ TForm1::TForm1(const QString& executable, QWidget* parent)
     TROUVER(QPushButton, Button3); TROUVER(QPushButton, Button_quitter); TROUVER(QPushButton, Button_web_mot);
     TROUVER(QPushButton, Button_extrait); TROUVER(QPushButton, Button_jouer_avec_extrait);
     TROUVER(QPushButton, Button_annuler);
-    TROUVER(Memo, Memo1); TROUVER(Memo, Memo2);
+    TROUVER(Memo, Memo1); TROUVER(MemoListe, Memo2);
     TROUVER(GroupeRadio, RadioGroup_longueur_mot); TROUVER(GroupeRadio, RadioGroup_nb_essais);
     TROUVER(ChampTexte, Edit_commencant_par); TROUVER(ChampTexte, Edit_contenant);
 #undef TROUVER
@@ -118,8 +121,6 @@ TForm1::TForm1(const QString& executable, QWidget* parent)
     Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
     Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    Memo2->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    Memo2->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     RadioGroup_longueur_mot->setItemIndex(0);
     RadioGroup_nb_essais->setItemIndex(3);
 
@@ -683,10 +684,11 @@ void TForm1::Button_extraitClick(QObject*)
     systeme::repeindre(Label24);
     systeme::repeindre(Label25);
 
-    std::string lignes = etat.liste_extrait.joindre("\n");
-    if (!lignes.empty())
-        lignes.pop_back();
-    Memo2->setPlainText(q(lignes));
+    // The memo reads the entries in sight as it shows them, from its own
+    // copy: a list load refills liste_extrait, and the memo keeps the extract.
+    auto montre = std::make_shared<const ListeChaines>(etat.liste_extrait);
+    Memo2->afficher({qsizetype(montre->size()),
+                     [montre](qsizetype i) { return vers_qstring((*montre)[std::size_t(i)]); }});
     Memo2->show();
     systeme::curseur_fleche();
 }

@@ -18,6 +18,7 @@ class Etiquette;
 class GroupeRadio;
 class ChampTexte;
 class Memo;
+class MemoListe;
 class Panneau;
 class QColorDialog;
 class QFileDialog;
@@ -42,7 +43,8 @@ public:
     Panneau *Panel_tirage_new_mot, *PanelAlphabet, *Panel1, *Panel2, *Panel3;
     QPushButton *SpeedButton1, *Button1, *Button2, *Button3, *Button_quitter, *Button_web_mot,
         *Button_extrait, *Button_jouer_avec_extrait, *Button_annuler;
-    Memo *Memo1, *Memo2;
+    Memo* Memo1;
+    MemoListe* Memo2;
     GroupeRadio *RadioGroup_longueur_mot, *RadioGroup_nb_essais;
     ChampTexte *Edit_commencant_par, *Edit_contenant;
     QFileDialog* OpenDialog1 = nullptr;   // made when first opened

@@ -1,6 +1,7 @@
 #include "app/disposition.h"
 
 #include "platform/controles.h"
+#include "platform/memo_liste.h"
 
 #include <QApplication>
 #include <QPalette>
@@ -58,7 +59,7 @@ const std::array lignes = std::to_array<Controle>({
     {"Edit_contenant", Genre::champ, "Panel2", 248, 181, 121, 32, "", Police::sans_serif, 20, sans_couleur, 0, "Entrée pour valider ou cliquer Extraire ", true, sans_couleur},
     {"Panel3", Genre::panneau, "Panel2", 712, 8, 33, 33, "X", Police::sans_serif, 20, sans_couleur, 0, nullptr, true, sans_couleur},
     {"Button_extrait", Genre::bouton, "Panel2", 249, 227, 112, 30, "1- Extraction", Police::sans_serif, 16, sans_couleur, 0, " Création de l'extrait ", true, sans_couleur},
-    {"Memo2", Genre::memo, "Panel2", 488, 72, 249, 305, "Memo2", Police::fenetre, 0, sans_couleur, 0, nullptr, true, sans_couleur},
+    {"Memo2", Genre::memo_liste, "Panel2", 488, 72, 249, 305, "Memo2", Police::fenetre, 0, sans_couleur, 0, nullptr, true, sans_couleur},
     {"Button_jouer_avec_extrait", Genre::bouton, "Panel2", 250, 280, 113, 30, "2- jouer avec", Police::sans_serif, 16, sans_couleur, 0, nullptr, true, sans_couleur},
     {"Button_annuler", Genre::bouton, "Panel2", 250, 338, 113, 30, "annuler", Police::sans_serif, 16, sans_couleur, 0, nullptr, true, sans_couleur},
 });
@@ -132,6 +133,12 @@ QWidget* creer(const Controle& c, QWidget* parent)
         m->setPlainText(texte);
         return m;
     }
+    case Genre::memo_liste: {
+        auto* m = new MemoListe(parent);
+        appliquer_commun(m, c);
+        m->setPlainText(texte);
+        return m;
+    }
     case Genre::groupe_radio: {
         auto* g = new GroupeRadio(parent);
         appliquer_commun(g, c);
@@ -195,11 +202,15 @@ void construire_controles(QWidget* client)
     // Tab order follows the layout among the controls that take the focus.
     QWidget* precedent = nullptr;
     for (QWidget* w : crees) {
-        if (w->focusPolicy() == Qt::NoFocus)
-            continue;
-        if (precedent)
-            QWidget::setTabOrder(precedent, w);
-        precedent = w;
+        auto* memo_liste = qobject_cast<MemoListe*>(w);
+        const QList<QWidget*> arrets = memo_liste                          ? memo_liste->arrets_tabulation()
+                                     : w->focusPolicy() == Qt::NoFocus ? QList<QWidget*>()
+                                                                       : QList<QWidget*>{w};
+        for (QWidget* arret : arrets) {
+            if (precedent)
+                QWidget::setTabOrder(precedent, arret);
+            precedent = arret;
+        }
     }
     // Labels are drawn on their parent's surface, below every windowed control.
     for (QWidget* w : crees)

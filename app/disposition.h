@@ -10,7 +10,8 @@
 
 class QWidget;
 
-enum class Genre { etiquette, panneau, bouton_rapide, bouton, memo, groupe_radio, champ };
+// memo_liste: a memo that shows a long list at once (see platform/memo_liste.h).
+enum class Genre { etiquette, panneau, bouton_rapide, bouton, memo, memo_liste, groupe_radio, champ };
 enum class Police { fenetre, arial, sans_serif };
 
 inline constexpr QRgb sans_couleur = 0;  // no colour of its own

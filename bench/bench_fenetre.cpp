@@ -4,6 +4,7 @@
 // and showing an extract against one setPlainText of the same text.
 #include "app/Unit1.h"
 #include "platform/controles.h"
+#include "platform/memo_liste.h"
 #include "platform/dialogues.h"
 #include "wordlist/liste_fichier.h"
 
@@ -141,6 +142,9 @@ TForm1& fenetre_extraits(int n)
         f = std::make_unique<TForm1>(jeu->path() + QStringLiteral("/talvoreen"));
         f->ChargerListe(QDir::toNativeSeparators(fichier_liste(n)).toStdString());
         f->Edit_commencant_par->setText(QStringLiteral("x"));
+        // Shown, so that the timings include painting the entries in sight.
+        f->show();
+        f->Panel2->show();
     }
     return *f;
 }
@@ -153,6 +157,7 @@ void BM_extrait_affiche(benchmark::State& state)
         QElapsedTimer t;
         t.start();
         f.Button_extraitClick(f.Button_extrait);
+        f.Memo2->repaint();
         state.SetIterationTime(double(t.nsecsElapsed()) / 1e9);
         if (f.etat.liste_extrait.size() != std::size_t(state.range(0)))
             state.SkipWithError("the extract is not whole");
@@ -168,10 +173,12 @@ void BM_setPlainText_seul(benchmark::State& state)
     QPlainTextEdit memo;
     memo.resize(f.Memo2->size());
     memo.setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    memo.show();
     for (auto _ : state) {
         QElapsedTimer t;
         t.start();
         memo.setPlainText(texte);
+        memo.repaint();
         state.SetIterationTime(double(t.nsecsElapsed()) / 1e9);
     }
 }

@@ -284,7 +284,11 @@ void GroupeRadio::cocher(int index)
 
 // --- Memo ------------------------------------------------------------------
 
-Memo::Memo(QWidget* parent) : QPlainTextEdit(parent) {}
+Memo::Memo(QWidget* parent) : QPlainTextEdit(parent)
+{
+    // Tab moves the focus on, as through every other control of the window.
+    setTabChangesFocus(true);
+}
 
 int Memo::nombre_lignes() const
 {
@@ -305,6 +309,11 @@ QString Memo::ligne(int i) const
 int Memo::ligne_du_curseur() const
 {
     return textCursor().blockNumber();
+}
+
+int Memo::premiere_ligne_visible() const
+{
+    return firstVisibleBlock().blockNumber();
 }
 
 void Memo::ajouter_ligne(const QString& ligne)

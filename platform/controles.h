@@ -127,6 +127,8 @@ public:
     QString ligne(int i) const;
     // Returns the index of the line holding the caret.
     int ligne_du_curseur() const;
+    // Returns the index of the first line in sight.
+    int premiere_ligne_visible() const;
     // Adds a line after the last one: right there when the text is empty or
     // ends with a line break (then followed by one), else after a line break.
     void ajouter_ligne(const QString& ligne);

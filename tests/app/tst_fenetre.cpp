@@ -4,6 +4,7 @@
 
 #include "app/disposition.h"
 #include "platform/controles.h"
+#include "platform/memo_liste.h"
 #include "platform/systeme.h"
 #include "wordlist/cp1252.h"
 

@@ -3,6 +3,7 @@
 #include "banc_fenetre.h"
 
 #include "platform/controles.h"
+#include "platform/memo_liste.h"
 #include "wordlist/cp1252.h"
 
 #include <QKeyEvent>
@@ -281,6 +282,20 @@ void TestPartie::extraits_commencant_et_contenant()
     QTest::mouseClick(f.Button_extrait, Qt::LeftButton);
     QCOMPARE(f.Memo2->toPlainText(), QString::fromUtf8("abaisser\nAbel\ncabane"));
     QCOMPARE(f.Label24->text(), QStringLiteral("n = 3"));
+
+    // Tab passes through the extract on its way, before and after an edit.
+    for (bool edition : {false, true}) {
+        if (edition) {
+            f.Memo2->setFocus();
+            QTest::keyClick(f.focusWidget(), Qt::Key_X);
+            QVERIFY(f.Memo2->en_edition());
+        }
+        f.Button_extrait->setFocus();
+        QTest::keyClick(f.focusWidget(), Qt::Key_Tab);
+        QVERIFY(f.Memo2->hasFocus());
+        QTest::keyClick(f.focusWidget(), Qt::Key_Tab);
+        QCOMPARE(f.focusWidget(), static_cast<QWidget*>(f.Button_jouer_avec_extrait));
+    }
 }
 
 void TestPartie::extrait_joue_puis_annule()
@@ -328,6 +343,11 @@ void TestPartie::extrait_joue_puis_annule()
     f.RadioGroup_longueur_mot->setItemIndex(1);
     QVERIFY(!f.etat.mode_extrait);
     QVERIFY(f.etat.motif_extrait.empty());
+    // The load refilled liste_extrait; the panel still shows the extract.
+    QCOMPARE(f.etat.liste_extrait.size(), std::size_t(3));
+    f.Button3Click();
+    f.Memo2->repaint();
+    QCOMPARE(f.Memo2->toPlainText(), QStringLiteral("abaisser\ncabane"));
 }
 
 void TestPartie::extrait_vide()

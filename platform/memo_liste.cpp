@@ -1,0 +1,350 @@
+#include "platform/memo_liste.h"
+
+#include "platform/controles.h"
+#include "platform/systeme.h"
+
+#include <QAbstractScrollArea>
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScrollBar>
+#include <QStackedLayout>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextLayout>
+
+#include <algorithm>
+#include <climits>
+
+namespace details {
+
+namespace {
+
+// The space the editor leaves left and right of the text, and above the
+// first line when that line is in sight at the top; mirrored here so that
+// nothing moves when the editor takes over.
+constexpr qreal marge = 4;
+
+bool touche_de_deplacement(int touche)
+{
+    switch (touche) {
+    case Qt::Key_Up: case Qt::Key_Down: case Qt::Key_Left: case Qt::Key_Right:
+    case Qt::Key_PageUp: case Qt::Key_PageDown: case Qt::Key_Home: case Qt::Key_End:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// True when the key would change the text or select in it, in an editor.
+bool touche_d_edition(QKeyEvent* e)
+{
+    for (QKeySequence::StandardKey s : {QKeySequence::Paste, QKeySequence::Cut, QKeySequence::Copy,
+                                        QKeySequence::SelectAll, QKeySequence::Undo, QKeySequence::Redo})
+        if (e->matches(s))
+            return true;
+    switch (e->key()) {
+    case Qt::Key_Backspace: case Qt::Key_Delete: case Qt::Key_Return: case Qt::Key_Enter:
+        return true;
+    default:
+        break;
+    }
+    if (touche_de_deplacement(e->key()))
+        return e->modifiers() & Qt::ShiftModifier;
+    const QString texte = e->text();
+    return !texte.isEmpty() && texte.at(0).isPrint();
+}
+
+} // namespace
+
+// The read-only face of MemoListe: it lays out and paints the lines in sight
+// only. The scroll bar's value is the index of the first line in sight.
+class VueLignes : public QAbstractScrollArea {
+public:
+    VueLignes(const SourceLignes& source, QWidget* parent) : QAbstractScrollArea(parent), source_(source)
+    {
+        setFocusPolicy(Qt::StrongFocus);
+        setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        viewport()->setCursor(Qt::IBeamCursor);
+        verticalScrollBar()->setSingleStep(1);
+    }
+
+    // Runs at the first edit, with the line and column to put the caret at;
+    // returns the editor that takes over.
+    std::function<QWidget*(qsizetype, int)> sur_edition;
+
+    qsizetype haut() const { return verticalScrollBar()->value(); }
+
+    // Takes in a new source, from its first line.
+    void recharger()
+    {
+        ajuster_barre();
+        verticalScrollBar()->setValue(0);
+        viewport()->update();
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(viewport());
+        p.setPen(palette().color(QPalette::Text));
+        const qreal bas = viewport()->height();
+        qreal y = haut_du_texte();
+        for (qsizetype i = haut(); i < nombre() && y < bas; ++i) {
+            QTextLayout l;
+            const qreal h = disposer(l, i);
+            l.draw(&p, QPointF(marge, y));
+            y += h;
+        }
+        if (hasFocus()) {
+            // The caret sits where typing would insert: the first line in sight.
+            const QFontMetricsF m(font());
+            p.fillRect(QRectF(marge, haut_du_texte(), 1, m.height()), palette().color(QPalette::Text));
+        }
+    }
+
+    void resizeEvent(QResizeEvent* e) override
+    {
+        QAbstractScrollArea::resizeEvent(e);
+        ajuster_barre();
+    }
+
+    void changeEvent(QEvent* e) override
+    {
+        QAbstractScrollArea::changeEvent(e);
+        if (e->type() == QEvent::FontChange)
+            ajuster_barre();
+    }
+
+    void scrollContentsBy(int, int) override { viewport()->update(); }
+
+    void focusInEvent(QFocusEvent* e) override
+    {
+        QAbstractScrollArea::focusInEvent(e);
+        viewport()->update();
+    }
+
+    void focusOutEvent(QFocusEvent* e) override
+    {
+        QAbstractScrollArea::focusOutEvent(e);
+        viewport()->update();
+    }
+
+    void keyPressEvent(QKeyEvent* e) override
+    {
+        if (touche_d_edition(e)) {
+            // The editor takes over and gets the key, as if typed there.
+            QWidget* editeur = sur_edition(haut(), 0);
+            QKeyEvent copie(e->type(), e->key(), e->modifiers(), e->nativeScanCode(), e->nativeVirtualKey(),
+                            e->nativeModifiers(), e->text(), e->isAutoRepeat(), e->count());
+            QCoreApplication::sendEvent(editeur, &copie);
+            return;
+        }
+        const bool ctrl = e->modifiers() & Qt::ControlModifier;
+        QScrollBar* b = verticalScrollBar();
+        switch (e->key()) {
+        case Qt::Key_Up: b->triggerAction(QAbstractSlider::SliderSingleStepSub); return;
+        case Qt::Key_Down: b->triggerAction(QAbstractSlider::SliderSingleStepAdd); return;
+        case Qt::Key_PageUp: b->triggerAction(QAbstractSlider::SliderPageStepSub); return;
+        case Qt::Key_PageDown: b->triggerAction(QAbstractSlider::SliderPageStepAdd); return;
+        case Qt::Key_Home:
+            if (ctrl)
+                b->triggerAction(QAbstractSlider::SliderToMinimum);
+            return;
+        case Qt::Key_End:
+            if (ctrl)
+                b->triggerAction(QAbstractSlider::SliderToMaximum);
+            return;
+        case Qt::Key_Left: case Qt::Key_Right:
+            return;
+        default:
+            // Modifier keys, Escape, function keys: not for this memo.
+            e->ignore();
+        }
+    }
+
+    void mousePressEvent(QMouseEvent* e) override
+    {
+        const auto [ligne, colonne] = position_en(e->position());
+        sur_edition(ligne, colonne);
+    }
+
+private:
+    qsizetype nombre() const { return std::min<qsizetype>(source_.nombre, INT_MAX); }
+
+    qreal haut_du_texte() const { return haut() == 0 ? marge : 0; }
+
+    qreal largeur() const { return std::max<qreal>(1, viewport()->width() - 2 * marge - 1); }
+
+    // Lays line i out at the memo's width; returns its height.
+    qreal disposer(QTextLayout& l, qsizetype i) const
+    {
+        l.setText(source_.ligne(i));
+        l.setFont(font());
+        QTextOption o;
+        o.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        l.setTextOption(o);
+        qreal y = 0;
+        l.beginLayout();
+        for (QTextLine t = l.createLine(); t.isValid(); t = l.createLine()) {
+            t.setLineWidth(largeur());
+            t.setPosition(QPointF(0, y));
+            y += t.height();
+        }
+        l.endLayout();
+        return std::max(y, QFontMetricsF(font()).lineSpacing());
+    }
+
+    // Returns the line and column under a point of the viewport; past the
+    // last line, the end of the last line.
+    std::pair<qsizetype, int> position_en(QPointF point) const
+    {
+        if (nombre() == 0)
+            return {0, 0};
+        qreal y = haut_du_texte();
+        qsizetype i = haut();
+        for (; i < nombre(); ++i) {
+            QTextLayout l;
+            const qreal h = disposer(l, i);
+            if (point.y() < y + h || i == nombre() - 1) {
+                for (int k = 0; k < l.lineCount(); ++k) {
+                    const QTextLine t = l.lineAt(k);
+                    if (point.y() < y + t.y() + t.height() || k == l.lineCount() - 1)
+                        return {i, t.xToCursor(point.x() - marge)};
+                }
+            }
+            y += h;
+        }
+        return {nombre() - 1, 0};
+    }
+
+    // The scroll range stops where the last line comes into sight at the
+    // bottom; a page is as many lines as one height holds.
+    void ajuster_barre()
+    {
+        const qreal place = viewport()->height() - marge - 1;
+        qreal h = 0;
+        qsizetype i = nombre();
+        while (i > 0) {
+            QTextLayout l;
+            const qreal hi = disposer(l, i - 1);
+            if (h + hi > place && i < nombre())
+                break;
+            h += hi;
+            --i;
+        }
+        QScrollBar* b = verticalScrollBar();
+        b->setRange(0, int(i));
+        b->setPageStep(std::max(1, int(place / QFontMetricsF(font()).lineSpacing())));
+    }
+
+    const SourceLignes& source_;
+};
+
+} // namespace details
+
+MemoListe::MemoListe(QWidget* parent)
+    : QWidget(parent),
+      pile_(new QStackedLayout(this)),
+      vue_(new details::VueLignes(source_, this)),
+      editeur_(new Memo(this))
+{
+    pile_->setContentsMargins(0, 0, 0, 0);
+    pile_->addWidget(vue_);
+    pile_->addWidget(editeur_);
+    editeur_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    editeur_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    editeur_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    vue_->sur_edition = [this](qsizetype ligne, int colonne) {
+        editer(ligne, colonne);
+        return editeur_;
+    };
+    // The memo itself is no Tab stop (its faces are), but setFocus() on it
+    // reaches the face in use.
+    setFocusPolicy(Qt::NoFocus);
+    setFocusProxy(vue_);
+}
+
+MemoListe::~MemoListe() = default;
+
+void MemoListe::afficher(SourceLignes source)
+{
+    if (en_edition()) {
+        const bool avait_le_focus = editeur_->hasFocus();
+        pile_->setCurrentWidget(vue_);
+        setFocusProxy(vue_);
+        editeur_->clear();
+        if (avait_le_focus)
+            vue_->setFocus();
+    }
+    source_ = std::move(source);
+    if (!source_.ligne)
+        source_.nombre = 0;
+    vue_->recharger();
+}
+
+void MemoListe::setPlainText(const QString& texte)
+{
+    lignes_texte_ = texte.split(u'\n');
+    afficher({lignes_texte_.size(), [this](qsizetype i) { return lignes_texte_.at(i); }});
+}
+
+void MemoListe::clear()
+{
+    lignes_texte_.clear();
+    afficher({});
+}
+
+QString MemoListe::toPlainText() const
+{
+    if (en_edition())
+        return editeur_->toPlainText();
+    QString texte;
+    for (qsizetype i = 0; i < source_.nombre; ++i) {
+        if (i > 0)
+            texte += u'\n';
+        texte += source_.ligne(i);
+    }
+    return texte;
+}
+
+bool MemoListe::en_edition() const
+{
+    return pile_->currentWidget() == editeur_;
+}
+
+qsizetype MemoListe::premiere_ligne_visible() const
+{
+    return en_edition() ? editeur_->premiere_ligne_visible() : vue_->haut();
+}
+
+Memo* MemoListe::editeur() const
+{
+    return editeur_;
+}
+
+QList<QWidget*> MemoListe::arrets_tabulation() const
+{
+    return {vue_, editeur_};
+}
+
+void MemoListe::editer(qsizetype ligne, int colonne)
+{
+    systeme::curseur_sablier();
+    const qsizetype haut = vue_->haut();
+    editeur_->setPlainText(toPlainText());
+    pile_->setCurrentWidget(editeur_);
+    setFocusProxy(editeur_);
+    // Blocks not yet laid out count one line each, so the bar's value is
+    // the first block in sight.
+    editeur_->verticalScrollBar()->setValue(int(haut));
+    const QTextBlock bloc = editeur_->document()->findBlockByNumber(int(ligne));
+    QTextCursor c(bloc);
+    c.setPosition(bloc.position() + std::clamp(colonne, 0, std::max(0, bloc.length() - 1)));
+    editeur_->setTextCursor(c);
+    editeur_->setFocus(Qt::MouseFocusReason);
+    systeme::curseur_fleche();
+}

@@ -1,0 +1,65 @@
+#pragma once
+// A memo made to show a long list, one entry per line, at once whatever its
+// length.
+
+#include <QWidget>
+
+#include <functional>
+
+class Memo;
+class QStackedLayout;
+
+namespace details {
+class VueLignes;
+}
+
+// The lines to show: how many, and line i (0 <= i < nombre) on demand.
+struct SourceLignes {
+    qsizetype nombre = 0;
+    std::function<QString(qsizetype)> ligne;
+};
+
+// Shows the lines of a source, laying out only those in sight, so that a
+// million lines show as fast as ten. Lines wrap at the memo's width; the
+// vertical scroll bar moves a line at a time, the wheel and the arrow, page
+// and Ctrl+Home/End keys scroll. The text stays editable: the player's first
+// edit (a click, a typed or pasted character) copies the lines into an
+// ordinary memo that takes over in place, with the same lines in sight.
+// Tab moves the focus on, in both states; the Tab stops are the two faces,
+// which arrets_tabulation() gives for the window's tab order.
+class MemoListe : public QWidget {
+    Q_OBJECT
+public:
+    explicit MemoListe(QWidget* parent = nullptr);
+    ~MemoListe() override;
+
+    // Shows the source's lines in place of the text, from the first one. The
+    // source is read while the memo shows it, so it must outlive that or be
+    // replaced first.
+    void afficher(SourceLignes source);
+    // Shows the text, split into lines at each '\n'.
+    void setPlainText(const QString& texte);
+    // Empties the memo.
+    void clear();
+    // Returns the text shown, lines joined by '\n'.
+    QString toPlainText() const;
+
+    // True once an edit has handed the text to the editor.
+    bool en_edition() const;
+    // Returns the index of the first line in sight.
+    qsizetype premiere_ligne_visible() const;
+    // The editor that takes over at the first edit.
+    Memo* editeur() const;
+    // The widgets the Tab key stops at, in order; only the face in use is
+    // shown, so Tab stops once.
+    QList<QWidget*> arrets_tabulation() const;
+
+private:
+    void editer(qsizetype ligne, int colonne);
+
+    SourceLignes source_;
+    QStringList lignes_texte_;  // the lines given by setPlainText
+    QStackedLayout* pile_;
+    details::VueLignes* vue_;
+    Memo* editeur_;
+};

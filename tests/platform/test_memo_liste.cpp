@@ -1,0 +1,279 @@
+// The memo that shows a long list at once: it reads only the lines in sight,
+// scrolls a line at a time, and hands the text to an ordinary editor at the
+// player's first edit without moving what is in sight.
+
+#include "platform/controles.h"
+#include "platform/memo_liste.h"
+
+#include <QAbstractScrollArea>
+#include <QApplication>
+#include <QLineEdit>
+#include <QScrollBar>
+#include <QTest>
+#include <QTextBlock>
+#include <QVBoxLayout>
+
+namespace {
+
+// "mot 0", "mot 1", ...; counts the lines read.
+struct Mots {
+    qsizetype lus = 0;
+    SourceLignes source(qsizetype n)
+    {
+        return {n, [this](qsizetype i) {
+                    ++lus;
+                    return QStringLiteral("mot %1").arg(i);
+                }};
+    }
+};
+
+// The face that shows the lines before any edit: the memo's focus proxy.
+QAbstractScrollArea* vue_de(MemoListe& m)
+{
+    return qobject_cast<QAbstractScrollArea*>(m.focusProxy());
+}
+
+qreal interligne(const QWidget& w)
+{
+    return QFontMetricsF(w.font()).lineSpacing();
+}
+
+} // namespace
+
+class TestMemoListe : public QObject {
+    Q_OBJECT
+
+private slots:
+    void un_million_de_lignes_sans_les_lire();
+    void touches_de_defilement_data();
+    void touches_de_defilement();
+    void la_derniere_ligne_vient_en_bas_meme_repliee();
+    void frappe_passe_la_main_a_l_editeur_data();
+    void frappe_passe_la_main_a_l_editeur();
+    void clic_met_le_curseur_sous_le_pointeur();
+    void nouveau_contenu_reprend_la_vue();
+    void tab_traverse_le_memo_dans_les_deux_etats();
+};
+
+void TestMemoListe::un_million_de_lignes_sans_les_lire()
+{
+    Mots mots;
+    MemoListe m;
+    m.resize(249, 305);
+    m.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&m));
+
+    m.afficher(mots.source(1'000'000));
+    m.repaint();
+    QVERIFY2(mots.lus < 200, qPrintable(QString::number(mots.lus)));
+    QVERIFY(mots.lus > 0);
+    QCOMPARE(m.premiere_ligne_visible(), 0);
+    QVERIFY(!m.en_edition());
+
+    // The whole list is reachable: the bar ends where the last line shows.
+    QScrollBar* barre = vue_de(m)->verticalScrollBar();
+    // Under the first line in sight the editor leaves no margin, at the
+    // bottom 5 pixels.
+    const int lignes_en_vue = int((vue_de(m)->viewport()->height() - 5) / interligne(m));
+    QCOMPARE(barre->maximum(), 1'000'000 - lignes_en_vue);
+    QVERIFY(mots.lus < 400);
+}
+
+void TestMemoListe::touches_de_defilement_data()
+{
+    QTest::addColumn<QList<int>>("touches");  // key | modifiers
+    QTest::addColumn<QString>("haut");        // "page", "fin" or a number
+    QTest::newRow("down one line") << QList<int>{Qt::Key_Down} << "1";
+    QTest::newRow("up at the top stays") << QList<int>{Qt::Key_Up} << "0";
+    QTest::newRow("three down, one up") << QList<int>{Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Up} << "2";
+    QTest::newRow("page down") << QList<int>{Qt::Key_PageDown} << "page";
+    QTest::newRow("ctrl+end") << QList<int>{int(Qt::Key_End | Qt::ControlModifier)} << "fin";
+    QTest::newRow("ctrl+end then ctrl+home") << QList<int>{int(Qt::Key_End | Qt::ControlModifier),
+                                                             int(Qt::Key_Home | Qt::ControlModifier)} << "0";
+    QTest::newRow("end alone does not scroll") << QList<int>{Qt::Key_End} << "0";
+    QTest::newRow("escape, shift, F5, left: no edit") << QList<int>{Qt::Key_Escape, Qt::Key_Shift, Qt::Key_F5,
+                                                                     Qt::Key_Left} << "0";
+}
+
+void TestMemoListe::touches_de_defilement()
+{
+    QFETCH(QList<int>, touches);
+    QFETCH(QString, haut);
+
+    Mots mots;
+    MemoListe m;
+    m.resize(249, 305);
+    m.afficher(mots.source(1000));
+    m.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&m));
+    for (int t : touches)
+        QTest::keyClick(vue_de(m), Qt::Key(t & ~Qt::KeyboardModifierMask),
+                        Qt::KeyboardModifiers(t & Qt::KeyboardModifierMask));
+
+    QScrollBar* barre = vue_de(m)->verticalScrollBar();
+    const int attendu = haut == QLatin1String("page") ? barre->pageStep()
+                      : haut == QLatin1String("fin")  ? barre->maximum()
+                                                      : haut.toInt();
+    QVERIFY(barre->pageStep() > 5);
+    QCOMPARE(m.premiere_ligne_visible(), attendu);
+    QVERIFY(!m.en_edition());
+}
+
+void TestMemoListe::la_derniere_ligne_vient_en_bas_meme_repliee()
+{
+    QStringList lignes;
+    for (int i = 0; i < 100; ++i)
+        lignes << QStringLiteral("mot %1").arg(i);
+    lignes << QString(400, u'w').replace(QStringLiteral("wwwww"), QStringLiteral("wwww "));
+    MemoListe m;
+    m.resize(249, 305);
+    m.setPlainText(lignes.join(u'\n'));
+    m.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&m));
+
+    QTest::keyClick(vue_de(m), Qt::Key_End, Qt::ControlModifier);
+    const qsizetype haut = m.premiere_ligne_visible();
+    const int en_vue = int((vue_de(m)->viewport()->height() - 8) / interligne(m));
+    // The long last line takes several lines of the height, so fewer entries
+    // are in sight than when all are short.
+    QVERIFY2(haut > 101 - en_vue, qPrintable(QString::number(haut)));
+    QVERIFY(haut < 100);
+
+    // A click at the bottom lands on the last entry, so it is in sight.
+    QTest::mouseClick(vue_de(m)->viewport(), Qt::LeftButton, {},
+                      QPoint(20, vue_de(m)->viewport()->height() - 6));
+    QVERIFY(m.en_edition());
+    QCOMPARE(m.editeur()->textCursor().blockNumber(), 100);
+    QCOMPARE(m.premiere_ligne_visible(), haut);
+}
+
+void TestMemoListe::frappe_passe_la_main_a_l_editeur_data()
+{
+    QTest::addColumn<int>("touche");
+    QTest::addColumn<QString>("texte");
+    QTest::addColumn<QString>("ligne_5");
+    QTest::newRow("a letter goes in at the first line in sight") << int(Qt::Key_Z) << "z" << "zmot 5";
+    QTest::newRow("an accented letter") << 0 << QString::fromUtf8("é") << QString::fromUtf8("émot 5");
+    QTest::newRow("delete erases there") << int(Qt::Key_Delete) << "" << "ot 5";
+    QTest::newRow("enter splits there") << int(Qt::Key_Return) << "\r" << "";
+}
+
+void TestMemoListe::frappe_passe_la_main_a_l_editeur()
+{
+    QFETCH(int, touche);
+    QFETCH(QString, texte);
+    QFETCH(QString, ligne_5);
+
+    Mots mots;
+    MemoListe m;
+    m.resize(249, 305);
+    m.afficher(mots.source(1000));
+    m.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&m));
+    m.setFocus();
+    for (int i = 0; i < 5; ++i)
+        QTest::keyClick(vue_de(m), Qt::Key_Down);
+    QVERIFY(!m.en_edition());
+
+    QTest::sendKeyEvent(QTest::KeyAction::Click, QApplication::focusWidget(), Qt::Key(touche), texte, {});
+    QVERIFY(m.en_edition());
+    QVERIFY(m.editeur()->hasFocus());
+    QVERIFY(m.hasFocus());
+    const QStringList lignes = m.toPlainText().split(u'\n');
+    QCOMPARE(lignes.at(4), QStringLiteral("mot 4"));
+    QCOMPARE(lignes.at(5), ligne_5);
+    QCOMPARE(lignes.last(), QStringLiteral("mot 999"));
+    QCOMPARE(m.premiere_ligne_visible(), 5);
+}
+
+void TestMemoListe::clic_met_le_curseur_sous_le_pointeur()
+{
+    Mots mots;
+    MemoListe m;
+    m.resize(249, 305);
+    m.afficher(mots.source(1000));
+    m.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&m));
+    for (int i = 0; i < 10; ++i)
+        QTest::keyClick(vue_de(m), Qt::Key_Down);
+
+    // The third line in sight, just after "mot 1".
+    const QPoint point(4 + QFontMetrics(m.font()).horizontalAdvance(QStringLiteral("mot 1")) + 1,
+                       int(4 + 2.5 * interligne(m)));
+    QTest::mouseClick(vue_de(m)->viewport(), Qt::LeftButton, {}, point);
+    QVERIFY(m.en_edition());
+    QCOMPARE(m.editeur()->textCursor().blockNumber(), 12);
+    QCOMPARE(m.editeur()->textCursor().positionInBlock(), 5);
+    QCOMPARE(m.premiere_ligne_visible(), 10);
+    // Nothing moved: the editor has the same line under the same point.
+    QCOMPARE(m.editeur()->cursorForPosition(point).blockNumber(), 12);
+    QCOMPARE(m.toPlainText().split(u'\n').size(), 1000);
+}
+
+void TestMemoListe::nouveau_contenu_reprend_la_vue()
+{
+    Mots mots;
+    MemoListe m;
+    m.resize(249, 305);
+    m.setPlainText(QStringLiteral("Memo2"));
+    m.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&m));
+    m.setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_X, {});
+    QVERIFY(m.en_edition());
+    QCOMPARE(m.toPlainText(), QStringLiteral("xMemo2"));
+
+    m.afficher(mots.source(3));
+    QVERIFY(!m.en_edition());
+    QVERIFY(m.hasFocus());
+    QCOMPARE(m.toPlainText(), QStringLiteral("mot 0\nmot 1\nmot 2"));
+    QCOMPARE(m.editeur()->toPlainText(), QString());
+
+    m.setPlainText(QStringLiteral("a\n\nb\n"));
+    QCOMPARE(m.toPlainText(), QStringLiteral("a\n\nb\n"));
+    m.clear();
+    QCOMPARE(m.toPlainText(), QString());
+    m.afficher({});  // no source at all shows nothing
+    m.repaint();
+    QCOMPARE(m.toPlainText(), QString());
+}
+
+void TestMemoListe::tab_traverse_le_memo_dans_les_deux_etats()
+{
+    QWidget fenetre;
+    auto* disposition = new QVBoxLayout(&fenetre);
+    auto* avant = new QLineEdit(&fenetre);
+    auto* m = new MemoListe(&fenetre);
+    auto* apres = new QLineEdit(&fenetre);
+    disposition->addWidget(avant);
+    disposition->addWidget(m);
+    disposition->addWidget(apres);
+    QWidget* precedent = avant;
+    const QList<QWidget*> arrets = m->arrets_tabulation() << apres;
+    for (QWidget* arret : arrets) {
+        QWidget::setTabOrder(precedent, arret);
+        precedent = arret;
+    }
+    m->setPlainText(QStringLiteral("un\ndeux"));
+    fenetre.show();
+    QVERIFY(QTest::qWaitForWindowActive(&fenetre));
+
+    for (bool edition : {false, true}) {
+        if (edition) {
+            m->setFocus();
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_X, {});
+            QVERIFY(m->en_edition());
+        }
+        avant->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QVERIFY(m->hasFocus());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QVERIFY(apres->hasFocus());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+        QVERIFY(m->hasFocus());
+    }
+    QCOMPARE(m->toPlainText(), QStringLiteral("xun\ndeux"));
+}
+
+QTEST_MAIN(TestMemoListe)
+#include "test_memo_liste.moc"

@@ -33,6 +33,15 @@ QAbstractScrollArea* vue_de(MemoListe& m)
     return qobject_cast<QAbstractScrollArea*>(m.focusProxy());
 }
 
+// Shows the memo at the game's size over a source; false if it never shows.
+bool montrer(MemoListe& m, SourceLignes source)
+{
+    m.resize(249, 305);
+    m.afficher(std::move(source));
+    m.show();
+    return QTest::qWaitForWindowExposed(&m);
+}
+
 qreal interligne(const QWidget& w)
 {
     return QFontMetricsF(w.font()).lineSpacing();
@@ -102,10 +111,7 @@ void TestMemoListe::touches_de_defilement()
 
     Mots mots;
     MemoListe m;
-    m.resize(249, 305);
-    m.afficher(mots.source(1000));
-    m.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&m));
+    QVERIFY(montrer(m, mots.source(1000)));
     for (int t : touches)
         QTest::keyClick(vue_de(m), Qt::Key(t & ~Qt::KeyboardModifierMask),
                         Qt::KeyboardModifiers(t & Qt::KeyboardModifierMask));
@@ -166,10 +172,7 @@ void TestMemoListe::frappe_passe_la_main_a_l_editeur()
 
     Mots mots;
     MemoListe m;
-    m.resize(249, 305);
-    m.afficher(mots.source(1000));
-    m.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&m));
+    QVERIFY(montrer(m, mots.source(1000)));
     m.setFocus();
     for (int i = 0; i < 5; ++i)
         QTest::keyClick(vue_de(m), Qt::Key_Down);
@@ -190,10 +193,7 @@ void TestMemoListe::clic_met_le_curseur_sous_le_pointeur()
 {
     Mots mots;
     MemoListe m;
-    m.resize(249, 305);
-    m.afficher(mots.source(1000));
-    m.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&m));
+    QVERIFY(montrer(m, mots.source(1000)));
     for (int i = 0; i < 10; ++i)
         QTest::keyClick(vue_de(m), Qt::Key_Down);
 

@@ -17,6 +17,8 @@
 
 #include <algorithm>
 #include <climits>
+#include <memory>
+#include <unordered_map>
 
 namespace details {
 
@@ -81,23 +83,23 @@ public:
     // Takes in a new source, from its first line.
     void recharger()
     {
+        dispositions_.clear();
         ajuster_barre();
         verticalScrollBar()->setValue(0);
         viewport()->update();
     }
 
 protected:
-    void paintEvent(QPaintEvent*) override
+    void paintEvent(QPaintEvent* e) override
     {
         QPainter p(viewport());
         p.setPen(palette().color(QPalette::Text));
         const qreal bas = viewport()->height();
         qreal y = haut_du_texte();
         for (qsizetype i = haut(); i < nombre() && y < bas; ++i) {
-            QTextLayout l;
-            const qreal h = disposer(l, i);
-            l.draw(&p, QPointF(marge, y));
-            y += h;
+            const Disposition& d = disposition(i);
+            dessiner(p, d.texte, QPointF(marge, y), e->rect());
+            y += d.hauteur;
         }
         if (hasFocus()) {
             // The caret sits where typing would insert: the first line in sight.
@@ -109,14 +111,18 @@ protected:
     void resizeEvent(QResizeEvent* e) override
     {
         QAbstractScrollArea::resizeEvent(e);
+        if (e->size().width() != e->oldSize().width())
+            dispositions_.clear();
         ajuster_barre();
     }
 
     void changeEvent(QEvent* e) override
     {
         QAbstractScrollArea::changeEvent(e);
-        if (e->type() == QEvent::FontChange)
+        if (e->type() == QEvent::FontChange) {
+            dispositions_.clear();
             ajuster_barre();
+        }
     }
 
     void scrollContentsBy(int, int) override { viewport()->update(); }
@@ -179,6 +185,46 @@ private:
 
     qreal largeur() const { return std::max<qreal>(1, viewport()->width() - 2 * marge - 1); }
 
+    // Draws the lines of a laid-out entry that cross the area; a long entry
+    // wrapped into thousands of lines costs only those in sight.
+    static void dessiner(QPainter& p, const QTextLayout& l, QPointF origine, QRect zone)
+    {
+        int premiere = 0, fin = l.lineCount();
+        while (premiere < fin) {
+            const int milieu = (premiere + fin) / 2;
+            const QTextLine t = l.lineAt(milieu);
+            if (origine.y() + t.y() + t.height() <= zone.top())
+                premiere = milieu + 1;
+            else
+                fin = milieu;
+        }
+        for (int k = premiere; k < l.lineCount(); ++k) {
+            const QTextLine t = l.lineAt(k);
+            if (origine.y() + t.y() > zone.bottom() + 1)
+                break;
+            t.draw(&p, origine);
+        }
+    }
+
+    struct Disposition {
+        QTextLayout texte;
+        qreal hauteur = 0;
+    };
+
+    // Returns line i laid out at the memo's width. The lines lately in sight
+    // are kept, so that scrolling lays out only those coming into sight, and
+    // a very long line is not laid out again at every step.
+    const Disposition& disposition(qsizetype i) const
+    {
+        if (auto it = dispositions_.find(i); it != dispositions_.end())
+            return *it->second;
+        if (dispositions_.size() >= 256)
+            dispositions_.clear();
+        auto d = std::make_unique<Disposition>();
+        d->hauteur = disposer(d->texte, i);
+        return *dispositions_.emplace(i, std::move(d)).first->second;
+    }
+
     // Lays line i out at the memo's width; returns its height.
     qreal disposer(QTextLayout& l, qsizetype i) const
     {
@@ -187,6 +233,9 @@ private:
         QTextOption o;
         o.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
         l.setTextOption(o);
+        // Keep the shaped glyphs; without them every paint shapes the whole
+        // line again.
+        l.setCacheEnabled(true);
         qreal y = 0;
         l.beginLayout();
         for (QTextLine t = l.createLine(); t.isValid(); t = l.createLine()) {
@@ -207,8 +256,9 @@ private:
         qreal y = haut_du_texte();
         qsizetype i = haut();
         for (; i < nombre(); ++i) {
-            QTextLayout l;
-            const qreal h = disposer(l, i);
+            const Disposition& d = disposition(i);
+            const QTextLayout& l = d.texte;
+            const qreal h = d.hauteur;
             if (point.y() < y + h || i == nombre() - 1) {
                 for (int k = 0; k < l.lineCount(); ++k) {
                     const QTextLine t = l.lineAt(k);
@@ -229,8 +279,7 @@ private:
         qreal h = 0;
         qsizetype i = nombre();
         while (i > 0) {
-            QTextLayout l;
-            const qreal hi = disposer(l, i - 1);
+            const qreal hi = disposition(i - 1).hauteur;
             if (h + hi > place && i < nombre())
                 break;
             h += hi;
@@ -242,6 +291,7 @@ private:
     }
 
     const SourceLignes& source_;
+    mutable std::unordered_map<qsizetype, std::unique_ptr<Disposition>> dispositions_;
 };
 
 } // namespace details

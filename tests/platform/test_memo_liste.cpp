@@ -54,6 +54,7 @@ class TestMemoListe : public QObject {
 
 private slots:
     void un_million_de_lignes_sans_les_lire();
+    void dessine_comme_un_memo_ordinaire();
     void touches_de_defilement_data();
     void touches_de_defilement();
     void la_derniere_ligne_vient_en_bas_meme_repliee();
@@ -86,6 +87,34 @@ void TestMemoListe::un_million_de_lignes_sans_les_lire()
     const int lignes_en_vue = int((vue_de(m)->viewport()->height() - 5) / interligne(m));
     QCOMPARE(barre->maximum(), 1'000'000 - lignes_en_vue);
     QVERIFY(mots.lus < 400);
+}
+
+void TestMemoListe::dessine_comme_un_memo_ordinaire()
+{
+    QStringList lignes;
+    for (int i = 0; i < 40; ++i)
+        lignes << QString::fromUtf8("abbé %1").arg(i);
+    lignes[1] = QString::fromUtf8("une très longue expression qui se replie à la largeur du mémo, "
+                                  "encore et encore, sur plusieurs lignes de suite");
+    MemoListe m;
+    m.resize(249, 305);
+    m.setPlainText(lignes.join(u'\n'));
+    Memo ordinaire;
+    ordinaire.resize(249, 305);
+    ordinaire.setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    ordinaire.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    ordinaire.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    ordinaire.setPlainText(lignes.join(u'\n'));
+    m.show();
+    ordinaire.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&m));
+    QVERIFY(QTest::qWaitForWindowExposed(&ordinaire));
+
+    // Same text, same places, pixel for pixel (neither has the focus, so
+    // neither shows a caret).
+    const QImage vue = vue_de(m)->viewport()->grab().toImage();
+    QCOMPARE(vue.size(), ordinaire.viewport()->size() * vue.devicePixelRatio());
+    QCOMPARE(vue, ordinaire.viewport()->grab().toImage());
 }
 
 void TestMemoListe::touches_de_defilement_data()

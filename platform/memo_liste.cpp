@@ -76,7 +76,7 @@ public:
 
     // Runs at the first edit, with the line and column to put the caret at;
     // returns the editor that takes over.
-    std::function<QWidget*(qsizetype, int)> sur_edition;
+    std::function<Memo*(qsizetype, int)> sur_edition;
 
     qsizetype haut() const { return verticalScrollBar()->value(); }
 
@@ -143,7 +143,7 @@ protected:
     {
         if (touche_d_edition(e)) {
             // The editor takes over and gets the key, as if typed there.
-            QWidget* editeur = sur_edition(haut(), 0);
+            Memo* editeur = sur_edition(haut(), 0);
             QKeyEvent copie(e->type(), e->key(), e->modifiers(), e->nativeScanCode(), e->nativeVirtualKey(),
                             e->nativeModifiers(), e->text(), e->isAutoRepeat(), e->count());
             QCoreApplication::sendEvent(editeur, &copie);
@@ -176,6 +176,15 @@ protected:
     {
         const auto [ligne, colonne] = position_en(e->position());
         sur_edition(ligne, colonne);
+    }
+
+    // The editor's menu, at once: a right click has already handed over, the
+    // menu key hands over here.
+    void contextMenuEvent(QContextMenuEvent* e) override
+    {
+        Memo* editeur = sur_edition(haut(), 0);
+        QContextMenuEvent copie(e->reason(), e->pos(), e->globalPos(), e->modifiers());
+        QCoreApplication::sendEvent(editeur->viewport(), &copie);
     }
 
 private:
@@ -383,6 +392,8 @@ QList<QWidget*> MemoListe::arrets_tabulation() const
 
 void MemoListe::editer(qsizetype ligne, int colonne)
 {
+    if (en_edition())
+        return;
     systeme::curseur_sablier();
     const qsizetype haut = vue_->haut();
     editeur_->setPlainText(toPlainText());

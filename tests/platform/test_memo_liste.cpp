@@ -7,6 +7,7 @@
 
 #include <QAbstractScrollArea>
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QTest>
@@ -61,6 +62,7 @@ private slots:
     void frappe_passe_la_main_a_l_editeur_data();
     void frappe_passe_la_main_a_l_editeur();
     void clic_met_le_curseur_sous_le_pointeur();
+    void clic_droit_ouvre_le_menu_de_l_editeur();
     void nouveau_contenu_reprend_la_vue();
     void tab_traverse_le_memo_dans_les_deux_etats();
 };
@@ -237,6 +239,27 @@ void TestMemoListe::clic_met_le_curseur_sous_le_pointeur()
     // Nothing moved: the editor has the same line under the same point.
     QCOMPARE(m.editeur()->cursorForPosition(point).blockNumber(), 12);
     QCOMPARE(m.toPlainText().split(u'\n').size(), 1000);
+}
+
+void TestMemoListe::clic_droit_ouvre_le_menu_de_l_editeur()
+{
+    Mots mots;
+    MemoListe m;
+    QVERIFY(montrer(m, mots.source(1000)));
+    QTest::keyClick(vue_de(m), Qt::Key_Down);
+    QAbstractScrollArea* vue = vue_de(m);
+
+    const QPoint point(10, int(interligne(m) * 1.5));
+    QTest::mouseClick(vue->viewport(), Qt::RightButton, {}, point);
+    QContextMenuEvent clic_droit(QContextMenuEvent::Mouse, point, vue->viewport()->mapToGlobal(point));
+    QApplication::sendEvent(vue->viewport(), &clic_droit);
+    QVERIFY(m.en_edition());
+    QWidget* menu = QApplication::activePopupWidget();
+    QVERIFY(menu);
+    QCOMPARE(menu->metaObject()->className(), "QMenu");
+    menu->close();
+    QCOMPARE(m.editeur()->textCursor().blockNumber(), 2);
+    QCOMPARE(m.premiere_ligne_visible(), 1);
 }
 
 void TestMemoListe::nouveau_contenu_reprend_la_vue()

@@ -202,15 +202,14 @@ void construire_controles(QWidget* client)
     // Tab order follows the layout among the controls that take the focus.
     QWidget* precedent = nullptr;
     for (QWidget* w : crees) {
-        auto* memo_liste = qobject_cast<MemoListe*>(w);
-        const QList<QWidget*> arrets = memo_liste                          ? memo_liste->arrets_tabulation()
-                                     : w->focusPolicy() == Qt::NoFocus ? QList<QWidget*>()
-                                                                       : QList<QWidget*>{w};
-        for (QWidget* arret : arrets) {
-            if (precedent)
-                QWidget::setTabOrder(precedent, arret);
-            precedent = arret;
-        }
+        // A control that passes its focus to a part of itself is placed by
+        // that part (Qt's ordering of such compounds loses widgets).
+        QWidget* arret = w->focusProxy() ? w->focusProxy() : w;
+        if (arret->focusPolicy() == Qt::NoFocus)
+            continue;
+        if (precedent)
+            QWidget::setTabOrder(precedent, arret);
+        precedent = arret;
     }
     // Labels are drawn on their parent's surface, below every windowed control.
     for (QWidget* w : crees)

@@ -306,23 +306,16 @@ private:
 } // namespace details
 
 MemoListe::MemoListe(QWidget* parent)
-    : QWidget(parent),
-      pile_(new QStackedLayout(this)),
-      vue_(new details::VueLignes(source_, this)),
-      editeur_(new Memo(this))
+    : QWidget(parent), pile_(new QStackedLayout(this)), vue_(new details::VueLignes(source_, this))
 {
     pile_->setContentsMargins(0, 0, 0, 0);
     pile_->addWidget(vue_);
-    pile_->addWidget(editeur_);
-    editeur_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    editeur_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    editeur_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     vue_->sur_edition = [this](qsizetype ligne, int colonne) {
         editer(ligne, colonne);
         return editeur_;
     };
-    // The memo itself is no Tab stop (its faces are), but setFocus() on it
-    // reaches the face in use.
+    // The memo itself is no Tab stop (the face in use is), but setFocus()
+    // on it reaches that face.
     setFocusPolicy(Qt::NoFocus);
     setFocusProxy(vue_);
 }
@@ -331,11 +324,15 @@ MemoListe::~MemoListe() = default;
 
 void MemoListe::afficher(SourceLignes source)
 {
-    if (en_edition()) {
+    if (editeur_) {
+        // The editor goes, and its copy of the text with it.
         const bool avait_le_focus = editeur_->hasFocus();
-        pile_->setCurrentWidget(vue_);
         setFocusProxy(vue_);
-        editeur_->clear();
+        pile_->setCurrentWidget(vue_);
+        pile_->removeWidget(editeur_);
+        editeur_->hide();
+        editeur_->deleteLater();
+        editeur_ = nullptr;
         if (avait_le_focus)
             vue_->setFocus();
     }
@@ -359,7 +356,7 @@ void MemoListe::clear()
 
 QString MemoListe::toPlainText() const
 {
-    if (en_edition())
+    if (editeur_)
         return editeur_->toPlainText();
     QString texte;
     for (qsizetype i = 0; i < source_.nombre; ++i) {
@@ -372,12 +369,12 @@ QString MemoListe::toPlainText() const
 
 bool MemoListe::en_edition() const
 {
-    return pile_->currentWidget() == editeur_;
+    return editeur_ != nullptr;
 }
 
 qsizetype MemoListe::premiere_ligne_visible() const
 {
-    return en_edition() ? editeur_->premiere_ligne_visible() : vue_->haut();
+    return editeur_ ? editeur_->premiere_ligne_visible() : vue_->haut();
 }
 
 Memo* MemoListe::editeur() const
@@ -385,18 +382,22 @@ Memo* MemoListe::editeur() const
     return editeur_;
 }
 
-QList<QWidget*> MemoListe::arrets_tabulation() const
-{
-    return {vue_, editeur_};
-}
-
 void MemoListe::editer(qsizetype ligne, int colonne)
 {
-    if (en_edition())
+    if (editeur_)
         return;
     systeme::curseur_sablier();
     const qsizetype haut = vue_->haut();
-    editeur_->setPlainText(toPlainText());
+    const QString texte = toPlainText();
+    // Made on the first edit only: most extracts are never edited.
+    editeur_ = new Memo(this);
+    editeur_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    editeur_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    editeur_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    editeur_->setGeometry(vue_->geometry());
+    QWidget::setTabOrder(vue_, editeur_);
+    pile_->addWidget(editeur_);
+    editeur_->setPlainText(texte);
     pile_->setCurrentWidget(editeur_);
     setFocusProxy(editeur_);
     // Blocks not yet laid out count one line each, so the bar's value is

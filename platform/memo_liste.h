@@ -25,8 +25,8 @@ struct SourceLignes {
 // and Ctrl+Home/End keys scroll. The text stays editable: the player's first
 // edit (a click, a typed or pasted character) copies the lines into an
 // ordinary memo that takes over in place, with the same lines in sight.
-// Tab moves the focus on, in both states; the Tab stops are the two faces,
-// which arrets_tabulation() gives for the window's tab order.
+// Tab moves the focus on, in both states. The memo takes no focus itself:
+// its focus proxy, the face in use, is its place in a tab order.
 class MemoListe : public QWidget {
     Q_OBJECT
 public:
@@ -48,11 +48,9 @@ public:
     bool en_edition() const;
     // Returns the index of the first line in sight.
     qsizetype premiere_ligne_visible() const;
-    // The editor that takes over at the first edit.
+    // The editor that took over at the first edit; nullptr before it and
+    // once new content is shown.
     Memo* editeur() const;
-    // The widgets the Tab key stops at, in order; only the face in use is
-    // shown, so Tab stops once.
-    QList<QWidget*> arrets_tabulation() const;
 
 private:
     void editer(qsizetype ligne, int colonne);
@@ -61,5 +59,5 @@ private:
     QStringList lignes_texte_;  // the lines given by setPlainText
     QStackedLayout* pile_;
     details::VueLignes* vue_;
-    Memo* editeur_;
+    Memo* editeur_ = nullptr;
 };

@@ -279,7 +279,7 @@ void TestMemoListe::nouveau_contenu_reprend_la_vue()
     QVERIFY(!m.en_edition());
     QVERIFY(m.hasFocus());
     QCOMPARE(m.toPlainText(), QStringLiteral("mot 0\nmot 1\nmot 2"));
-    QCOMPARE(m.editeur()->toPlainText(), QString());
+    QVERIFY(!m.editeur());
 
     m.setPlainText(QStringLiteral("a\n\nb\n"));
     QCOMPARE(m.toPlainText(), QStringLiteral("a\n\nb\n"));
@@ -300,12 +300,8 @@ void TestMemoListe::tab_traverse_le_memo_dans_les_deux_etats()
     disposition->addWidget(avant);
     disposition->addWidget(m);
     disposition->addWidget(apres);
-    QWidget* precedent = avant;
-    const QList<QWidget*> arrets = m->arrets_tabulation() << apres;
-    for (QWidget* arret : arrets) {
-        QWidget::setTabOrder(precedent, arret);
-        precedent = arret;
-    }
+    QWidget::setTabOrder(avant, m->focusProxy());
+    QWidget::setTabOrder(m->focusProxy(), apres);
     m->setPlainText(QStringLiteral("un\ndeux"));
     fenetre.show();
     QVERIFY(QTest::qWaitForWindowActive(&fenetre));

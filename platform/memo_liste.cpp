@@ -43,10 +43,9 @@ bool touche_de_deplacement(int touche)
 // True when the key would change the text or select in it, in an editor.
 bool touche_d_edition(QKeyEvent* e)
 {
-    for (QKeySequence::StandardKey s : {QKeySequence::Paste, QKeySequence::Cut, QKeySequence::Copy,
-                                        QKeySequence::SelectAll, QKeySequence::Undo, QKeySequence::Redo})
-        if (e->matches(s))
-            return true;
+    // Copy, cut and undo would find nothing selected or done.
+    if (e->matches(QKeySequence::Paste) || e->matches(QKeySequence::SelectAll))
+        return true;
     switch (e->key()) {
     case Qt::Key_Backspace: case Qt::Key_Delete: case Qt::Key_Return: case Qt::Key_Enter:
         return true;
@@ -55,8 +54,11 @@ bool touche_d_edition(QKeyEvent* e)
     }
     if (touche_de_deplacement(e->key()))
         return e->modifiers() & Qt::ShiftModifier;
+    // Ctrl with a letter is a command, not text (Ctrl+Alt is AltGr on some
+    // keyboards, and types).
+    const auto commande = e->modifiers() & (Qt::ControlModifier | Qt::AltModifier);
     const QString texte = e->text();
-    return !texte.isEmpty() && texte.at(0).isPrint();
+    return !texte.isEmpty() && texte.at(0).isPrint() && commande != Qt::ControlModifier;
 }
 
 } // namespace

@@ -133,6 +133,7 @@ void TestMemoListe::touches_de_defilement_data()
     QTest::newRow("end alone does not scroll") << QList<int>{Qt::Key_End} << "0";
     QTest::newRow("escape, shift, F5, left: no edit") << QList<int>{Qt::Key_Escape, Qt::Key_Shift, Qt::Key_F5,
                                                                      Qt::Key_Left} << "0";
+    QTest::newRow("ctrl+c, nothing selected: no edit") << QList<int>{int(Qt::Key_C | Qt::ControlModifier)} << "0";
 }
 
 void TestMemoListe::touches_de_defilement()
@@ -186,13 +187,15 @@ void TestMemoListe::la_derniere_ligne_vient_en_bas_meme_repliee()
 
 void TestMemoListe::frappe_passe_la_main_a_l_editeur_data()
 {
-    QTest::addColumn<int>("touche");
+    QTest::addColumn<int>("touche");  // key | modifiers
     QTest::addColumn<QString>("texte");
     QTest::addColumn<QString>("ligne_5");
-    QTest::newRow("a letter goes in at the first line in sight") << int(Qt::Key_Z) << "z" << "zmot 5";
-    QTest::newRow("an accented letter") << 0 << QString::fromUtf8("é") << QString::fromUtf8("émot 5");
-    QTest::newRow("delete erases there") << int(Qt::Key_Delete) << "" << "ot 5";
-    QTest::newRow("enter splits there") << int(Qt::Key_Return) << "\r" << "";
+    QTest::addColumn<bool>("tout_choisi");
+    QTest::newRow("a letter goes in at the first line in sight") << int(Qt::Key_Z) << "z" << "zmot 5" << false;
+    QTest::newRow("an accented letter") << 0 << QString::fromUtf8("é") << QString::fromUtf8("émot 5") << false;
+    QTest::newRow("delete erases there") << int(Qt::Key_Delete) << "" << "ot 5" << false;
+    QTest::newRow("enter splits there") << int(Qt::Key_Return) << "\r" << "" << false;
+    QTest::newRow("ctrl+a selects all") << int(Qt::Key_A | Qt::ControlModifier) << "" << "mot 5" << true;
 }
 
 void TestMemoListe::frappe_passe_la_main_a_l_editeur()
@@ -200,6 +203,7 @@ void TestMemoListe::frappe_passe_la_main_a_l_editeur()
     QFETCH(int, touche);
     QFETCH(QString, texte);
     QFETCH(QString, ligne_5);
+    QFETCH(bool, tout_choisi);
 
     Mots mots;
     MemoListe m;
@@ -209,7 +213,9 @@ void TestMemoListe::frappe_passe_la_main_a_l_editeur()
         QTest::keyClick(vue_de(m), Qt::Key_Down);
     QVERIFY(!m.en_edition());
 
-    QTest::sendKeyEvent(QTest::KeyAction::Click, QApplication::focusWidget(), Qt::Key(touche), texte, {});
+    QTest::sendKeyEvent(QTest::KeyAction::Click, QApplication::focusWidget(),
+                        Qt::Key(touche & ~Qt::KeyboardModifierMask), texte,
+                        Qt::KeyboardModifiers(touche & Qt::KeyboardModifierMask));
     QVERIFY(m.en_edition());
     QVERIFY(m.editeur()->hasFocus());
     QVERIFY(m.hasFocus());
@@ -217,7 +223,9 @@ void TestMemoListe::frappe_passe_la_main_a_l_editeur()
     QCOMPARE(lignes.at(4), QStringLiteral("mot 4"));
     QCOMPARE(lignes.at(5), ligne_5);
     QCOMPARE(lignes.last(), QStringLiteral("mot 999"));
-    QCOMPARE(m.premiere_ligne_visible(), 5);
+    QCOMPARE(m.editeur()->textCursor().selectedText().size() == m.toPlainText().size(), tout_choisi);
+    if (!tout_choisi)  // selecting all takes the caret, and the view, to the end
+        QCOMPARE(m.premiere_ligne_visible(), 5);
 }
 
 void TestMemoListe::clic_met_le_curseur_sous_le_pointeur()

@@ -58,20 +58,6 @@ std::size_t ListeChaines::octets_utilises() const
     return tampon_.size() + (debuts_.size() + longueurs_.size()) * sizeof(std::size_t);
 }
 
-std::string ListeChaines::joindre(std::string_view separateur) const
-{
-    std::size_t total = 0;
-    for (std::size_t i = 0; i < size(); ++i)
-        total += longueurs_[i] + separateur.size();
-    std::string texte;
-    texte.reserve(total);
-    for (std::size_t i = 0; i < size(); ++i) {
-        texte.append((*this)[i]);
-        texte.append(separateur);
-    }
-    return texte;
-}
-
 std::vector<std::string> ListeChaines::en_vecteur() const
 {
     std::vector<std::string> v;

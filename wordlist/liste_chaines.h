@@ -43,9 +43,6 @@ public:
     // between them in a buffer taken over).
     std::size_t octets_tampon() const { return tampon_.size(); }
 
-    // Returns every item followed by `separateur`, joined in one text.
-    std::string joindre(std::string_view separateur) const;
-
     // Returns the items as separate strings (for tests and small lists).
     std::vector<std::string> en_vecteur() const;
 

@@ -14,7 +14,7 @@ private slots:
     void ajout_d_un_element_de_la_liste();
     void tampon_repris_avec_ses_lignes();
     void lignes_hors_du_tampon_refusees();
-    void joindre_et_vider();
+    void ajouter_et_vider();
 };
 
 void TestListeChaines::ajout_d_un_element_de_la_liste()
@@ -55,18 +55,16 @@ void TestListeChaines::lignes_hors_du_tampon_refusees()
     QVERIFY_THROWS_EXCEPTION(std::out_of_range, ListeChaines(std::string("abc"), {0, 1}, {1}));
 }
 
-void TestListeChaines::joindre_et_vider()
+void TestListeChaines::ajouter_et_vider()
 {
     ListeChaines liste;
     liste.push_back("a");
     liste.push_back("");
     liste.push_back("\xE9t\xE9");
-    QCOMPARE(qb(liste.joindre("\r\n")), octets("a\r\n\r\n\xE9t\xE9\r\n"));
     QCOMPARE(liste.en_vecteur(), (std::vector<std::string>{"a", "", "\xE9t\xE9"}));
 
     liste.clear();
     QVERIFY(liste.empty());
-    QCOMPARE(qb(liste.joindre("\r\n")), octets(""));
     liste.push_back("b");
     QCOMPARE(qb(liste[0]), octets("b"));
 }

@@ -4,8 +4,8 @@
 // and showing an extract against one setPlainText of the same text.
 #include "app/Unit1.h"
 #include "platform/controles.h"
-#include "platform/memo_liste.h"
 #include "platform/dialogues.h"
+#include "platform/memo_liste.h"
 #include "wordlist/liste_fichier.h"
 
 #include <benchmark/benchmark.h>

@@ -33,7 +33,6 @@
 
 #include <memory>
 
-
 namespace {
 
 constexpr QRgb fond_depart = 0xFFFFF6B0;           // RGB(255, 246, 176)

@@ -77,11 +77,19 @@ T* controle(QWidget* client, const char* nom)
 
 } // namespace
 
+// The icon is a resource of this static library, which nothing else refers
+// to: without this call the linker leaves it out of the executable.
+static void charger_ressources()
+{
+    Q_INIT_RESOURCE(app);
+}
+
 TForm1::TForm1(const QString& executable, QWidget* parent)
     : QWidget(parent), executable_(executable)
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Talvoreen  v1.33"));
+    charger_ressources();
     setWindowIcon(QIcon(QStringLiteral(":/talvoreen.png")));
 
     zone_ = new QScrollArea(this);
@@ -179,8 +187,10 @@ void TForm1::FormCreate()
 
         Memo1->clear();
 
-        const QRect ecran = systeme::ecran();
-        move(ecran.x() + (ecran.width() - width()) / 2, ecran.y() + (ecran.height() - height()) / 2 - 100);
+        placer_fenetre();
+        // Placed again by its real outer size once the window manager has
+        // framed it.
+        systeme::quand_cadre_connu(this, [this] { placer_fenetre(); });
 
         const std::string executable = depuis_qstring(QDir::toNativeSeparators(executable_));
         etat.fichier_parametres = fichier_parametres_de(executable);
@@ -224,6 +234,15 @@ void TForm1::FormCreate()
     } catch (const ErreurEntier& erreur) {
         dialogues::message_erreur(q(erreur.message + "."));
     }
+}
+
+// Centred by the outer size (frame included), 100 pixels higher than centred.
+void TForm1::placer_fenetre()
+{
+    const QRect ecran = systeme::ecran();
+    const QSize exterieur = frameGeometry().size();
+    move(ecran.x() + (ecran.width() - exterieur.width()) / 2,
+         ecran.y() + (ecran.height() - exterieur.height()) / 2 - 100);
 }
 
 void TForm1::restaurer_parametres()
@@ -614,9 +633,8 @@ void TForm1::RadioGroup_longueur_motClick(QObject* Sender)
 
 void TForm1::Button3Click()
 {
-    Panel2->move((width() - Panel2->width()) / 2, 208);
+    Panel2->move((frameGeometry().width() - Panel2->width()) / 2, 208);
     Panel2->show();
-    Panel2->raise();
     Label23->setText(Label15->text());
     Button_extrait->setEnabled(true);
 }

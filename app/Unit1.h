@@ -118,6 +118,7 @@ private:
     void restaurer_parametres();
     void sauver_parametres();
     void placer_label13();
+    void placer_fenetre();
     void touche_champ(QObject* Sender, QChar& Key);
 
     QString executable_;

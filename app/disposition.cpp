@@ -201,20 +201,30 @@ void construire_controles(QWidget* client)
     }
     // Tab order follows the layout among the controls that take the focus.
     QWidget* precedent = nullptr;
-    for (QWidget* w : crees) {
-        // A control that passes its focus to a part of itself is placed by
-        // that part (Qt's ordering of such compounds loses widgets).
-        QWidget* arret = w->focusProxy() ? w->focusProxy() : w;
-        if (arret->focusPolicy() == Qt::NoFocus)
-            continue;
+    const auto suivre = [&precedent](QWidget* arret) {
         if (precedent)
             QWidget::setTabOrder(precedent, arret);
         precedent = arret;
+    };
+    for (QWidget* w : crees) {
+        // A radio group stands in the order by its items, of which only the
+        // selected one is a Tab stop.
+        if (auto* groupe = qobject_cast<GroupeRadio*>(w)) {
+            for (QWidget* item : groupe->items())
+                suivre(item);
+            continue;
+        }
+        // A control that passes its focus to a part of itself is placed by
+        // that part (Qt's ordering of such compounds loses widgets).
+        QWidget* arret = w->focusProxy() ? w->focusProxy() : w;
+        if (arret->focusPolicy() != Qt::NoFocus)
+            suivre(arret);
     }
-    // Labels are drawn on their parent's surface, below every windowed control.
-    for (QWidget* w : crees)
-        if (qobject_cast<Etiquette*>(w))
-            w->lower();
+    // Labels are drawn on their parent's surface, below every windowed
+    // control, and among themselves a later one above an earlier one.
+    for (auto it = crees.crbegin(); it != crees.crend(); ++it)
+        if (qobject_cast<Etiquette*>(*it))
+            (*it)->lower();
 }
 
 QSize etendue_controles()

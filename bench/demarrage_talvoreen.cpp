@@ -3,6 +3,7 @@
 // ended once the window is on screen. The first argument is the program path
 // to start from (a folder holding "dictionnaires").
 #include "app/Unit1.h"
+#include "platform/environnement_qt.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -10,6 +11,9 @@
 int main(int argc, char* argv[])
 {
     QApplication application(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Talvoreen"));
+    environnement_qt::charger_traductions(application);
+    environnement_qt::reglages_qt_sans_fichier();
     const QString programme = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QApplication::applicationFilePath();
     TForm1 fenetre(programme);
     fenetre.show();

@@ -240,6 +240,8 @@ void GroupeRadio::setItems(const QStringList& items)
         layout()->addWidget(b);
         boutons_.append(b);
         connect(b, &QRadioButton::toggled, this, [this, i](bool coche) {
+            if (coche)
+                arret_tabulation();
             if (!coche || par_programme_ || i == index_)
                 return;
             index_ = i;
@@ -248,7 +250,23 @@ void GroupeRadio::setItems(const QStringList& items)
     }
     index_ = std::min(index_, int(boutons_.size()) - 1);
     cocher(index_);
+    arret_tabulation();
     par_programme_ = false;
+}
+
+QList<QWidget*> GroupeRadio::items() const
+{
+    return {boutons_.cbegin(), boutons_.cend()};
+}
+
+void GroupeRadio::arret_tabulation()
+{
+    const QAbstractButton* coche = groupe_->checkedButton();
+    for (int i = 0; i < boutons_.size(); ++i) {
+        QRadioButton* b = boutons_.at(i);
+        const bool arret = coche ? b == coche : i == 0;
+        b->setFocusPolicy(arret ? Qt::StrongFocus : Qt::ClickFocus);
+    }
 }
 
 int GroupeRadio::count() const
@@ -280,6 +298,7 @@ void GroupeRadio::cocher(int index)
         coche->setChecked(false);
         groupe_->setExclusive(true);
     }
+    arret_tabulation();
 }
 
 // --- Memo ------------------------------------------------------------------

@@ -88,6 +88,8 @@ private:
 
 // Radio items in one column. clic() runs whenever the selected item changes,
 // by the player or by setItemIndex; selecting the selected item runs nothing.
+// The group is one Tab stop, entered on its selected item (the first when
+// none is); the arrow keys move among the items.
 class GroupeRadio : public QGroupBox {
     Q_OBJECT
 public:
@@ -102,12 +104,15 @@ public:
     // Keeps the index within -1 and the last item, then selects it; emits
     // clic() when it differs from the current one.
     void setItemIndex(int index);
+    // The item buttons, in order: the group's place in a tab order.
+    QList<QWidget*> items() const;
 
 signals:
     void clic();
 
 private:
     void cocher(int index);
+    void arret_tabulation();
     QButtonGroup* groupe_;
     QList<QRadioButton*> boutons_;
     int index_ = -1;

@@ -1,5 +1,7 @@
 #include "platform/dialogues.h"
 
+#include "platform/systeme.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QColorDialog>
@@ -50,6 +52,7 @@ protected:
     {
         QMessageBox::showEvent(event);
         centrer(*this);
+        systeme::quand_cadre_connu(this, [this] { centrer(*this); });
     }
 };
 
@@ -178,6 +181,7 @@ void DialogueInformation::definir_largeur_client(int largeur)
 
 void DialogueInformation::definir_hauteur_exterieure(int hauteur)
 {
+    hauteur_exterieure_ = hauteur;
     setFixedSize(width(), std::max(0, hauteur - hauteur_cadre()));
 }
 
@@ -226,6 +230,13 @@ void DialogueInformation::showEvent(QShowEvent* event)
     QDialog::showEvent(event);
     if (centrer_)
         centrer(*this);
+    // The real frame is known only once the window manager has drawn it.
+    systeme::quand_cadre_connu(this, [this] {
+        if (hauteur_exterieure_ >= 0)
+            setFixedSize(width(), std::max(0, hauteur_exterieure_ - hauteur_cadre()));
+        if (centrer_)
+            centrer(*this);
+    });
 }
 
 // --- File and colour choosers ----------------------------------------------

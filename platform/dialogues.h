@@ -46,7 +46,7 @@ void message_erreur(const QString& texte);
 bool confirmer(const QString& texte);
 
 // A plain box with a single "OK" and no icon, titled with the application's
-// display name.
+// name.
 void message_simple(const QString& texte);
 
 // The standard information dialog: the icon at the top left, the message
@@ -66,7 +66,8 @@ public:
     // Sets the client width.
     void definir_largeur_client(int largeur);
     // Sets the outer height (frame and title bar included): the client
-    // height becomes hauteur - hauteur_cadre().
+    // height becomes hauteur - hauteur_cadre(), again with the real frame
+    // once the window manager has drawn it.
     void definir_hauteur_exterieure(int hauteur);
     // Height of the frame and title bar around the client area: measured
     // once the dialog is shown with a frame, else a nominal 31 pixels (a
@@ -92,6 +93,7 @@ protected:
 private:
     QLabel* message_;
     int hauteur_client_ = 0;
+    int hauteur_exterieure_ = -1;
     bool centrer_ = false;
 };
 

@@ -1,6 +1,7 @@
 #include "platform/systeme.h"
 
 #include <QCursor>
+#include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QThread>
@@ -19,6 +20,37 @@ void curseur_force(Qt::CursorShape forme)
     else
         QGuiApplication::setOverrideCursor(QCursor(forme));
 }
+
+// Watches a top-level window until its frame is known. The frame arrives
+// after the window is mapped, with the move or resize that the window
+// manager's reparenting causes.
+class GuetteurCadre : public QObject {
+public:
+    GuetteurCadre(QWidget* fenetre, std::function<void()> action)
+        : QObject(fenetre), fenetre_(fenetre), action_(std::move(action))
+    {
+        fenetre->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* objet, QEvent* event) override
+    {
+        const auto type = event->type();
+        if (objet == fenetre_ && (type == QEvent::Move || type == QEvent::Resize || type == QEvent::Show ||
+                                  type == QEvent::WindowActivate) &&
+            fenetre_->isVisible() && fenetre_->frameGeometry() != fenetre_->geometry()) {
+            fenetre_->removeEventFilter(this);
+            const std::function<void()> action = std::move(action_);
+            deleteLater();
+            action();
+        }
+        return false;
+    }
+
+private:
+    QWidget* fenetre_;
+    std::function<void()> action_;
+};
 
 } // namespace
 
@@ -59,6 +91,17 @@ QRect ecran()
 {
     const QScreen* s = QGuiApplication::primaryScreen();
     return s ? s->geometry() : QRect();
+}
+
+void quand_cadre_connu(QWidget* fenetre, std::function<void()> action)
+{
+    if (!fenetre || !action)
+        return;
+    QWidget* w = fenetre->window();
+    if (w->isVisible() && w->frameGeometry() != w->geometry())
+        action();
+    else
+        new GuetteurCadre(w, std::move(action));
 }
 
 } // namespace systeme

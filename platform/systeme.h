@@ -5,6 +5,8 @@
 #include <QRect>
 #include <Qt>
 
+#include <functional>
+
 class QWidget;
 
 namespace systeme {
@@ -27,5 +29,10 @@ void deplacer_pointeur(int x, int y);
 
 // Returns the primary screen's geometry.
 QRect ecran();
+
+// Runs `action` once, as soon as the window manager has put its frame
+// around the top-level `fenetre` (frameGeometry() then holds it). Never
+// runs where windows get no frame (no window manager, offscreen).
+void quand_cadre_connu(QWidget* fenetre, std::function<void()> action);
 
 } // namespace systeme

@@ -7,6 +7,10 @@ paquets=(
   qt6-base-dev libgl-dev
   libbenchmark-dev
   fonts-liberation
+  qt6-translations-l10n
+  # The window tests that read what the desktop shows: an X server, a window
+  # manager, X properties (xprop, libxcb) and real key presses (xdotool).
+  xvfb openbox x11-utils libxcb1-dev xdotool
 )
 # libFuzzer targets are built with clang only on demand (TALVOREEN_FUZZ=ON).
 if [ "${TALVOREEN_FUZZ:-OFF}" = "ON" ]; then

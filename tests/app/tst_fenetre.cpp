@@ -56,7 +56,7 @@ void TestFenetre::controles_en_place()
     TForm1& f = banc.demarrer();
 
     QCOMPARE(f.windowTitle(), QStringLiteral("Talvoreen  v1.33"));
-    QVERIFY(!f.windowIcon().isNull());
+    QCOMPARE(f.windowIcon().availableSizes(), QList<QSize>{QSize(32, 32)});
     for (const Controle& c : controles_fenetre()) {
         const QString nom = QString::fromUtf8(c.nom);
         QWidget* w = f.client()->findChild<QWidget*>(nom);

@@ -259,7 +259,7 @@ void TestPartie::extraits_commencant_et_contenant()
 
     QTest::mouseClick(f.Button3, Qt::LeftButton);
     QVERIFY(f.Panel2->isVisible());
-    QCOMPARE(f.Panel2->pos(), QPoint((f.width() - 761) / 2, 208));
+    QCOMPARE(f.Panel2->pos(), QPoint((f.frameGeometry().width() - 761) / 2, 208));
     QCOMPARE(f.Label23->text(), f.Label15->text());
 
     f.Edit_commencant_par->setFocus();

@@ -1,0 +1,218 @@
+// The game as the desktop shows it, on a real X server with a window
+// manager: titles and icon as the window manager reads them, the files a
+// real run leaves, the Tab chain under real key presses, and the places
+// that depend on the frame the window manager draws.
+#include "banc_fenetre.h"
+#include "bureau.h"
+
+#include "play/dialogue_fin_partie.h"
+#include "platform/controles.h"
+
+#include <QDirIterator>
+#include <QProcess>
+#include <QRadioButton>
+#include <QTest>
+
+namespace {
+
+const std::string liste_simple = "chat;f\xE9lin domestique\r\nchien;ami fid\xE8le\r\n";
+
+// The control holding the focus, by its layout name; a radio item as
+// "group/item".
+QString nom_du_focus()
+{
+    QWidget* w = QApplication::focusWidget();
+    if (auto* radio = qobject_cast<QRadioButton*>(w))
+        return radio->parentWidget()->objectName() + u'/' + radio->text();
+    while (w && w->objectName().isEmpty())
+        w = w->parentWidget();
+    return w ? w->objectName() : QString();
+}
+
+QStringList fichiers_sous(const QString& dossier)
+{
+    QStringList f;
+    QDirIterator it(dossier, QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        f.append(QDir(dossier).relativeFilePath(it.next()));
+    f.sort();
+    return f;
+}
+
+} // namespace
+
+class TestBureau : public QObject {
+    Q_OBJECT
+private slots:
+    void programme_sur_le_bureau();
+    void titres_des_boites_data();
+    void titres_des_boites();
+    void tabulation_data();
+    void tabulation();
+    void places_selon_le_cadre();
+};
+
+// The real executable, run from a folder of its own by a player with an
+// empty home: its window's title, icon and place as the window manager
+// sees them, and, once closed by its close box, the only files it wrote.
+void TestBureau::programme_sur_le_bureau()
+{
+    QTemporaryDir jeu, maison;
+    const QString executable = jeu.filePath(QStringLiteral("talvoreen"));
+    QVERIFY(QFile::copy(QStringLiteral(TALVOREEN_EXECUTABLE), executable));
+    QDir(jeu.path()).mkdir(QStringLiteral("dictionnaires"));
+    {
+        QFile l(jeu.filePath(QStringLiteral("dictionnaires/mini liste 1461 mots.txt")));
+        QVERIFY(l.open(QIODevice::WriteOnly));
+        l.write(liste_simple.data(), qint64(liste_simple.size()));
+    }
+
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char* v : {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_STATE_HOME"})
+        env.remove(QString::fromLatin1(v));
+    env.insert(QStringLiteral("HOME"), maison.path());
+    p.setProcessEnvironment(env);
+    p.start(executable, {});
+    QVERIFY(p.waitForStarted());
+
+    bureau::Fenetre f = 0;
+    QVERIFY(bureau::attendre([&] {
+        const auto l = bureau::fenetres_du_processus(p.processId());
+        f = l.isEmpty() ? 0 : l.first();
+        return f && !bureau::cadre(f).isNull();
+    }, 20000));
+
+    QCOMPARE(bureau::nom(f), QStringLiteral("Talvoreen  v1.33"));
+
+    QImage attendue(QStringLiteral(TALVOREEN_ICONE));
+    attendue = attendue.convertToFormat(QImage::Format_ARGB32);
+    bool trouvee = false;
+    for (const QImage& i : bureau::icones(f))
+        trouvee = trouvee || i == attendue;
+    QVERIFY2(trouvee, "the 32-pixel icon is not the window's");
+
+    // Centred by its outer size, 100 pixels higher than centred.
+    const QSize ecran = bureau::ecran();
+    QVERIFY(bureau::attendre([&] {
+        const QRect r = bureau::exterieur(f);
+        return r.topLeft() == QPoint((ecran.width() - r.width()) / 2, (ecran.height() - r.height()) / 2 - 100);
+    }));
+
+    bureau::fermer(f);
+    QVERIFY(p.waitForFinished(20000));
+    QCOMPARE(p.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(p.exitCode(), 0);
+    QCOMPARE(fichiers_sous(jeu.path()),
+             (QStringList{QStringLiteral("dictionnaires/mini liste 1461 mots.txt"), QStringLiteral("mem_1.txt"),
+                          QStringLiteral("talvoreen"), QStringLiteral("talvoreen.ini")}));
+    QCOMPARE(fichiers_sous(maison.path()), QStringList());
+}
+
+void TestBureau::titres_des_boites_data()
+{
+    QTest::addColumn<int>("boite");
+    QTest::addColumn<QString>("titre");
+    QTest::newRow("end-of-game dialog") << 0 << QStringLiteral("Talvoreen ");
+    QTest::newRow("error box") << 1 << QStringLiteral("Erreur");
+    QTest::newRow("confirmation box") << 2 << QStringLiteral("Confirmation");
+}
+
+void TestBureau::titres_des_boites()
+{
+    QFETCH(int, boite);
+    QFETCH(QString, titre);
+    QString vu;
+    dialogues::remplacer_executeur([&](QDialog& d) {
+        d.show();
+        bureau::attendre([&] { return !bureau::nom(bureau::fenetre_de(&d)).isEmpty(); });
+        vu = bureau::nom(bureau::fenetre_de(&d));
+        d.done(0);
+        return 0;
+    });
+    switch (boite) {
+    case 0: DialogueFinPartie(QStringLiteral("\nPERDU\n<chat>\nf\u00e9lin"), nullptr); break;
+    case 1: dialogues::message_erreur(QStringLiteral("texte")); break;
+    default: dialogues::confirmer(QStringLiteral("texte")); break;
+    }
+    dialogues::remplacer_executeur({});
+    QCOMPARE(vu, titre);
+}
+
+void TestBureau::tabulation_data()
+{
+    QTest::addColumn<std::string>("ligne3");
+    QTest::addColumn<bool>("extraits_ouverts");
+    QTest::addColumn<QStringList>("chaine");
+    // Each radio group is entered on its selected item.
+    const QStringList fenetre{QStringLiteral("RadioGroup_longueur_mot/>= 7 lettres"),
+                              QStringLiteral("RadioGroup_nb_essais/nombres de lettres x 1,5"),
+                              QStringLiteral("Button1"), QStringLiteral("Button2"),
+                              QStringLiteral("Button_quitter"), QStringLiteral("Button3")};
+    const QStringList extraits{QStringLiteral("Edit_commencant_par"), QStringLiteral("Edit_contenant"),
+                               QStringLiteral("Button_extrait"), QStringLiteral("Memo2"),
+                               QStringLiteral("Button_jouer_avec_extrait"), QStringLiteral("Button_annuler")};
+    QTest::newRow("extract panel closed") << std::string("2") << false
+                                          << fenetre + QStringList{QStringLiteral("Memo1")};
+    QTest::newRow("extract panel open, then back to the window")
+        << std::string("2") << true << fenetre + extraits + QStringList{QStringLiteral("Memo1")} + fenetre;
+}
+
+void TestBureau::tabulation()
+{
+    QFETCH(std::string, ligne3);
+    QFETCH(bool, extraits_ouverts);
+    QFETCH(QStringList, chaine);
+    BancFenetre banc;
+    banc.ecrire(QStringLiteral("dictionnaires/liste.txt"), liste_simple);
+    banc.ecrire_ini(banc.dossier_octets() + "/dictionnaires", "liste.txt", ligne3, "3", "");
+    TForm1& f = banc.demarrer();
+    f.show();
+    QVERIFY(QTest::qWaitForWindowActive(&f));
+    if (extraits_ouverts)
+        f.Button3Click();
+    QCOMPARE(nom_du_focus(), QStringLiteral("Memo1"));
+    for (const QString& suivant : chaine) {
+        QVERIFY(bureau::touche(QStringLiteral("Tab")));
+        bureau::attendre([&] { return nom_du_focus() == suivant; }, 2000);
+        QCOMPARE(nom_du_focus(), suivant);
+    }
+}
+
+// The window's outer width places the extract panel; the end-of-game
+// dialog's outer height is its client height as built + 20, with the frame
+// the window manager really drew.
+void TestBureau::places_selon_le_cadre()
+{
+    BancFenetre banc;
+    banc.ecrire(QStringLiteral("dictionnaires/mini liste 1461 mots.txt"), liste_simple);
+    TForm1& f = banc.demarrer();
+    f.show();
+    QVERIFY(bureau::attendre([&] {
+        return !bureau::cadre(bureau::fenetre_de(&f)).isNull() && f.frameGeometry() != f.geometry();
+    }));
+    f.Button3Click();
+    const int exterieure = bureau::exterieur(bureau::fenetre_de(&f)).width();
+    QVERIFY(exterieure > f.width());
+    QCOMPARE(f.Panel2->x(), (exterieure - f.Panel2->width()) / 2);
+
+    int construite = -1, vue = -1;
+    dialogues::remplacer_executeur([&](QDialog& d) {
+        auto& info = static_cast<dialogues::DialogueInformation&>(d);
+        construite = info.hauteur_client();
+        d.show();
+        const bureau::Fenetre x = bureau::fenetre_de(&d);
+        bureau::attendre([&] {
+            return !bureau::cadre(x).isNull() && bureau::exterieur(x).height() == construite + 20;
+        });
+        vue = bureau::exterieur(x).height();
+        d.done(1);
+        return 1;
+    });
+    QCOMPARE(DialogueFinPartie(QStringLiteral("\nGAGN\u00c9\n<chat>\nf\u00e9lin"), &f), 1);
+    dialogues::remplacer_executeur({});
+    QCOMPARE(vue, construite + 20);
+}
+
+QTEST_MAIN(TestBureau)
+#include "tst_bureau.moc"

@@ -1,0 +1,57 @@
+#pragma once
+// What the desktop reads of our windows, read the way a window manager or a
+// task bar reads it: from the X server, through a connection of our own.
+// Only meaningful under sur_bureau.sh (a real X server with a window manager).
+
+#include <QImage>
+#include <QList>
+#include <QMargins>
+#include <QRect>
+#include <QString>
+
+#include <cstdint>
+#include <functional>
+
+class QWidget;
+
+namespace bureau {
+
+using Fenetre = std::uint32_t;  // an X window id
+
+// Returns the X window of a shown top-level widget.
+Fenetre fenetre_de(const QWidget* widget);
+
+// Returns the window's _NET_WM_NAME (UTF-8), empty when it has none.
+QString nom(Fenetre fenetre);
+
+// Returns the pictures of the window's _NET_WM_ICON, one per size.
+QList<QImage> icones(Fenetre fenetre);
+
+// Returns the frame the window manager drew around the window
+// (_NET_FRAME_EXTENTS), null margins when it has none yet.
+QMargins cadre(Fenetre fenetre);
+
+// Returns the client area's place on the screen and its size.
+QRect client(Fenetre fenetre);
+
+// Returns the outer rectangle: the client area with its frame.
+QRect exterieur(Fenetre fenetre);
+
+// Returns the screen's size.
+QSize ecran();
+
+// Returns the top-level windows the window manager lists (_NET_CLIENT_LIST)
+// that belong to the process `pid` (_NET_WM_PID).
+QList<Fenetre> fenetres_du_processus(qint64 pid);
+
+// Asks the window manager to close the window, as its close box does.
+void fermer(Fenetre fenetre);
+
+// Presses and releases a key on the X server (xdotool key syntax, "Tab").
+bool touche(const QString& nom_touche);
+
+// Handles events until `condition` holds or `ms` milliseconds have passed;
+// returns the condition.
+bool attendre(const std::function<bool()>& condition, int ms = 5000);
+
+} // namespace bureau

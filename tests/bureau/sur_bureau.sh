@@ -1,0 +1,44 @@
+#!/usr/bin/env bash
+# Runs one program on a private X server (Xvfb, display chosen by the server
+# itself) with a small window manager (openbox), as a player's desktop would
+# run the game, then stops both. Usage: sur_bureau.sh PROGRAM [ARGUMENTS...]
+set -uo pipefail
+
+for outil in Xvfb openbox; do
+  command -v "$outil" >/dev/null || { echo "sur_bureau.sh: $outil is missing (scripts/installer.sh installs it)" >&2; exit 1; }
+done
+
+travail=$(mktemp -d)
+xvfb_pid=
+wm_pid=
+arreter() {
+  [ -n "$wm_pid" ] && kill "$wm_pid" 2>/dev/null && wait "$wm_pid" 2>/dev/null
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null
+  rm -rf "$travail"
+}
+trap arreter EXIT
+
+Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp 3>"$travail/ecran" 2>"$travail/xvfb.log" &
+xvfb_pid=$!
+for _ in $(seq 200); do
+  [ -s "$travail/ecran" ] && break
+  kill -0 "$xvfb_pid" 2>/dev/null || { cat "$travail/xvfb.log" >&2; exit 1; }
+  sleep 0.05
+done
+[ -s "$travail/ecran" ] || { echo "sur_bureau.sh: Xvfb did not start" >&2; exit 1; }
+export DISPLAY=":$(head -n1 "$travail/ecran")"
+
+# The window manager keeps its own files out of the tested program's HOME.
+mkdir -p "$travail/wm"
+HOME="$travail/wm" XDG_CONFIG_HOME="$travail/wm" XDG_CACHE_HOME="$travail/wm" \
+  openbox --sm-disable >"$travail/openbox.log" 2>&1 &
+wm_pid=$!
+# Ready once it has claimed the screen (_NET_SUPPORTING_WM_CHECK on the root).
+for _ in $(seq 200); do
+  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+  kill -0 "$wm_pid" 2>/dev/null || { cat "$travail/openbox.log" >&2; exit 1; }
+  sleep 0.05
+done
+
+export QT_QPA_PLATFORM=xcb
+"$@"

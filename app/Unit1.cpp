@@ -3,6 +3,7 @@
 #include "app/disposition.h"
 #include "outside/programmes.h"
 #include "persist/chemins.h"
+#include "persist/emplacements.h"
 #include "persist/parametres.h"
 #include "persist/resultats.h"
 #include "platform/controles.h"
@@ -192,12 +193,14 @@ void TForm1::FormCreate()
         // framed it.
         systeme::quand_cadre_connu(this, [this] { placer_fenetre(); });
 
-        const std::string executable = depuis_qstring(QDir::toNativeSeparators(executable_));
-        etat.fichier_parametres = fichier_parametres_de(executable);
-        etat.repertoire_programme = dossier_de(executable);
+        const Emplacements emplacements = emplacements_de(QDir::toNativeSeparators(executable_));
+        etat.fichier_parametres = emplacements.fichier_parametres;
+        etat.fichier_journal = emplacements.fichier_journal;
+        if (emplacements.installe)
+            preparer_dossier_parametres(emplacements);
 
         std::string journal;
-        const std::string chemin_mem = chemin_journal(etat.repertoire_programme);
+        const QString& chemin_mem = etat.fichier_journal;
         switch (charger_journal(chemin_mem, journal)) {
         case Lecture::lu:
             Memo1->setPlainText(q(journal).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
@@ -207,7 +210,7 @@ void TForm1::FormCreate()
             dialogues::message_erreur(
                 QStringLiteral("Le fichier des r\u00e9sultats n'a pas pu \u00eatre lu :\n%1\n\n"
                                "Il ne sera pas remplac\u00e9 \u00e0 la fermeture du jeu.")
-                    .arg(q(chemin_mem)));
+                    .arg(chemin_mem));
             break;
         case Lecture::absent:
             break;
@@ -217,7 +220,7 @@ void TForm1::FormCreate()
         etat.liste_extrait.clear();
         etat.liste_definitions.clear();
 
-        restaurer_parametres();
+        restaurer_parametres(emplacements.dossier_listes);
 
         Panel1->setGeometry(230, 64, 1130, 600);
         Panel1->hide();
@@ -245,21 +248,21 @@ void TForm1::placer_fenetre()
          ecran.y() + (ecran.height() - exterieur.height()) / 2 - 100);
 }
 
-void TForm1::restaurer_parametres()
+void TForm1::restaurer_parametres(const QString& dossier_listes)
 {
-    const std::string& fichier = etat.fichier_parametres;
-    if (QFileInfo::exists(q(fichier))) {
-        etat.repertoire_liste = LireParametre(fichier, 1);
-        etat.nom_liste = LireParametre(fichier, 2);
+    const QString& fichier = etat.fichier_parametres;
+    if (QFileInfo::exists(fichier)) {
+        etat.repertoire_liste = chemin_de_valeur(LireParametre(fichier, 1));
+        etat.nom_liste = chemin_de_valeur(LireParametre(fichier, 2));
         etat.chemin_liste = joindre_chemin(etat.repertoire_liste, etat.nom_liste);
-        if (!QFileInfo(q(etat.chemin_liste)).isFile())
+        if (!QFileInfo(etat.chemin_liste).isFile())
             SpeedButton1Click(SpeedButton1);
-        Label15->setText(q(etat.nom_liste));
+        Label15->setText(etat.nom_liste);
         RadioGroup_longueur_mot->setItemIndex(EntierOuDefaut(LireParametre(fichier, 3), 0));
         RadioGroup_nb_essais->setItemIndex(EntierOuDefaut(LireParametre(fichier, 4), 0));
     } else {
-        etat.repertoire_liste = joindre_chemin(etat.repertoire_programme, "dictionnaires");
-        etat.nom_liste = liste_par_defaut;
+        etat.repertoire_liste = dossier_listes;
+        etat.nom_liste = vers_qstring(liste_par_defaut);
         etat.chemin_liste = joindre_chemin(etat.repertoire_liste, etat.nom_liste);
         sauver_parametres();
     }
@@ -280,20 +283,20 @@ void TForm1::sauver_parametres()
 
 void TForm1::FormClose()
 {
-    const std::string chemin_mem = chemin_journal(etat.repertoire_programme);
+    const QString& chemin_mem = etat.fichier_journal;
     if (journal_illisible_) {
         if (Memo1->nombre_lignes() > 0)
             dialogues::message_erreur(
                 QStringLiteral("Les r\u00e9sultats de cette partie n'ont pas \u00e9t\u00e9 enregistr\u00e9s : "
                                "le fichier\n%1\nn'a pas pu \u00eatre lu au d\u00e9marrage et reste tel quel.")
-                    .arg(q(chemin_mem)));
+                    .arg(chemin_mem));
     } else {
         QString texte = Memo1->toPlainText();
         const std::string octets = depuis_qstring(texte.replace(QLatin1Char('\n'), QStringLiteral("\r\n")));
         if (!sauver_journal(chemin_mem, octets))
             dialogues::message_erreur(
                 QStringLiteral("Impossible d'enregistrer les r\u00e9sultats dans le fichier :\n%1")
-                    .arg(q(chemin_mem)));
+                    .arg(chemin_mem));
     }
     sauver_parametres();
 }
@@ -438,8 +441,8 @@ void TForm1::Panel_tirage_new_motClick(QObject* Sender)
     CentrerLabel(Label_definition);
 
     if (etat.mot_tire.empty())
-        dialogues::message_simple(q("Erreur :\n\npas de mots ou fichier inexistant \n\n<" + etat.chemin_liste +
-                                    ">\n\n" + " nb mots = " + std::to_string(etat.liste_mots.size())));
+        dialogues::message_simple(q("Erreur :\n\npas de mots ou fichier inexistant \n\n<") + etat.chemin_liste +
+                                    q(">\n\n nb mots = " + std::to_string(etat.liste_mots.size())));
 
     preparer_nouveau_mot(etat, RadioGroup_nb_essais->itemIndex());
 
@@ -476,8 +479,11 @@ void TForm1::PanelClick(QObject* Sender)
         presser_lettre(etat, legende.empty() ? '\0' : legende[0], RadioGroup_nb_essais->itemIndex() == 4);
 
     if (pression.casse != Casse::correcte) {
-        dialogues::boite_message(q(message_casse(pression.casse, etat.nom_liste)), QStringLiteral("Erreur"),
-                                 dialogues::Icone::erreur, dialogues::Oui);
+        // The list's name is a file name: any character the system allows, so it
+        // joins the message as text, not as Windows-1252 bytes.
+        const QChar marque(1);
+        dialogues::boite_message(q(message_casse(pression.casse, std::string(1, '\1'))).replace(marque, etat.nom_liste),
+                                 QStringLiteral("Erreur"), dialogues::Icone::erreur, dialogues::Oui);
         return;
     }
     af_resultat_tirage();
@@ -548,7 +554,7 @@ int TForm1::DialogueFinPartie(const std::string& message)
 
 // ---------------------------------------------------------------- word lists
 
-void TForm1::ChargerListe(const std::string& chemin)
+void TForm1::ChargerListe(const QString& chemin)
 {
     systeme::curseur_sablier();
     Panel1->show();
@@ -556,7 +562,7 @@ void TForm1::ChargerListe(const std::string& chemin)
     systeme::repeindre(Panel1);
 
     const int longueur_min = longueur_min_pour_choix(RadioGroup_longueur_mot->itemIndex());
-    const QString nom = q(chemin);
+    const QString& nom = chemin;
     if (QFileInfo(nom).isFile()) {
         QFile fichier(nom);
         std::string octets;
@@ -597,27 +603,19 @@ void TForm1::SpeedButton1Click(QObject* Sender)
         OpenDialog1->setObjectName(QStringLiteral("OpenDialog1"));
     }
     dialogues::preparer_choix_fichier(*OpenDialog1, QStringLiteral("fichier source des mots"),
-                                      q(etat.repertoire_liste),
+                                      etat.repertoire_liste,
                                       {QStringLiteral("Listes de mots (*liste*.*)"), QStringLiteral(" tous (*.*)")});
     const QString choisi = dialogues::choisir_fichier(*OpenDialog1);
     if (choisi.isEmpty())
         return;
-    bool complet = true;
-    const std::string chemin = depuis_qstring(QDir::toNativeSeparators(choisi), &complet);
-    if (!complet) {
-        dialogues::message_erreur(
-            QStringLiteral("Le nom de ce fichier contient des caract\u00e8res que le jeu ne sait pas "
-                           "enregistrer :\n%1\n\nRenommez-le ou choisissez un autre fichier.")
-                .arg(choisi));
-        return;
-    }
+    const QString chemin = QDir::toNativeSeparators(choisi);
     etat.repertoire_liste = dossier_de(chemin);
     etat.nom_liste = nom_de(chemin);
     etat.chemin_liste = joindre_chemin(etat.repertoire_liste, etat.nom_liste);
     ChargerListe(etat.chemin_liste);
-    EcrireParametre(etat.repertoire_liste, etat.fichier_parametres, 1);
-    EcrireParametre(etat.nom_liste, etat.fichier_parametres, 2);
-    Label15->setText(q(etat.nom_liste));
+    EcrireParametre(valeur_de_chemin(etat.repertoire_liste), etat.fichier_parametres, 1);
+    EcrireParametre(valeur_de_chemin(etat.nom_liste), etat.fichier_parametres, 2);
+    Label15->setText(etat.nom_liste);
     etat.resultat_partie.clear();
     Panel_tirage_new_motClick(Sender);
 }
@@ -717,11 +715,11 @@ void TForm1::Button_jouer_avec_extraitClick(QObject* Sender)
     const QString contenant = Edit_contenant->text();
     const QString suite = QStringLiteral(">   ") + Label24->text() + QStringLiteral("  mots");
     if (!contenant.isEmpty()) {
-        Label15->setText(q(etat.nom_liste) + QStringLiteral(" extrait contenant <") + contenant + suite);
+        Label15->setText(etat.nom_liste + QStringLiteral(" extrait contenant <") + contenant + suite);
         etat.motif_extrait = std::string(rogner_controles(depuis_qstring(contenant)));
     } else {
         const QString commencant = Edit_commencant_par->text();
-        Label15->setText(q(etat.nom_liste) + QStringLiteral(" extrait commen\u00e7ant par <") + commencant + suite);
+        Label15->setText(etat.nom_liste + QStringLiteral(" extrait commen\u00e7ant par <") + commencant + suite);
         etat.motif_extrait = std::string(rogner_controles(depuis_qstring(commencant)));
     }
     etat.resultat_partie.clear();
@@ -738,7 +736,7 @@ void TForm1::Button_annulerClick(QObject* Sender)
     Panel2->hide();
     etat.resultat_partie.clear();
     Panel_tirage_new_motClick(Sender);
-    Label15->setText(q(etat.nom_liste));
+    Label15->setText(etat.nom_liste);
 }
 
 // ---------------------------------------------------------------- results log, outside programs

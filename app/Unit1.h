@@ -29,7 +29,8 @@ class TForm1 : public QWidget {
     Q_OBJECT
 public:
     // Builds the window and runs the start-up for the program at `executable`
-    // (its folder holds the settings, the results log and the lists).
+    // (which tells where the settings, the results log and the lists are:
+    // persist/emplacements.h).
     explicit TForm1(const QString& executable, QWidget* parent = nullptr);
     ~TForm1() override;
 
@@ -81,7 +82,7 @@ public:
     int DialogueFinPartie(const std::string& message);
 
     // Word lists.
-    void ChargerListe(const std::string& chemin);
+    void ChargerListe(const QString& chemin);
     std::string TirerMot();
     void SpeedButton1Click(QObject* Sender);
     void RadioGroup_longueur_motClick(QObject* Sender);
@@ -115,7 +116,7 @@ protected:
 private:
     void construire_clavier();
     void relier_evenements();
-    void restaurer_parametres();
+    void restaurer_parametres(const QString& dossier_listes);
     void sauver_parametres();
     void placer_label13();
     void placer_fenetre();

@@ -122,11 +122,11 @@ void BM_ChargerListe(benchmark::State& state)
 {
     const QString chemin = fichier_million();
     TForm1 fenetre(jeu->path() + QStringLiteral("/talvoreen"));
-    const std::string octets = QDir::toNativeSeparators(chemin).toStdString();
+    const QString natif = QDir::toNativeSeparators(chemin);
     for (auto _ : state) {
         QElapsedTimer t;
         t.start();
-        fenetre.ChargerListe(octets);
+        fenetre.ChargerListe(natif);
         state.SetIterationTime(double(t.nsecsElapsed()) / 1e9);
         if (fenetre.etat.liste_mots.size() != 1'000'000)
             state.SkipWithError("the list was not loaded whole");
@@ -140,7 +140,7 @@ TForm1& fenetre_extraits(int n)
     auto& f = fenetres[n];
     if (!f) {
         f = std::make_unique<TForm1>(jeu->path() + QStringLiteral("/talvoreen"));
-        f->ChargerListe(QDir::toNativeSeparators(fichier_liste(n)).toStdString());
+        f->ChargerListe(QDir::toNativeSeparators(fichier_liste(n)));
         f->Edit_commencant_par->setText(QStringLiteral("x"));
         // Shown, so that the timings include painting the entries in sight.
         f->show();

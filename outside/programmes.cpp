@@ -64,17 +64,17 @@ std::string editeur_windows(const std::function<bool(const std::string&)>& exist
     return editeur_de_secours;
 }
 
-lanceur::Lancement lancement_editeur(const std::string& editeur, const std::string& chemin_liste)
+lanceur::Lancement lancement_editeur(const std::string& editeur, const QString& chemin_liste)
 {
     // An argument vector needs no quotes: a path with blanks stays one argument.
     lanceur::Lancement lancement;
     lancement.genre = lanceur::Lancement::Genre::programme;
     lancement.cible = vers_qstring(editeur);
-    lancement.arguments = QStringList{vers_qstring(chemin_liste)};
+    lancement.arguments = QStringList{chemin_liste};
     return lancement;
 }
 
-lanceur::Lancement lancement_visionneuse(const std::string& chemin_liste)
+lanceur::Lancement lancement_visionneuse(const QString& chemin_liste)
 {
 #ifdef _WIN32
     const auto existe = [](const std::string& chemin) {
@@ -84,7 +84,7 @@ lanceur::Lancement lancement_visionneuse(const std::string& chemin_liste)
 #else
     lanceur::Lancement lancement;
     lancement.genre = lanceur::Lancement::Genre::fichier;
-    lancement.cible = vers_qstring(chemin_liste);
+    lancement.cible = chemin_liste;
     return lancement;
 #endif
 }
@@ -94,7 +94,7 @@ bool rechercher_definition(const std::string& base, const std::string& mot)
     return lanceur::lancer(lancement_recherche(base, mot));
 }
 
-bool afficher_liste(const std::string& chemin_liste)
+bool afficher_liste(const QString& chemin_liste)
 {
     return lanceur::lancer(lancement_visionneuse(chemin_liste));
 }

@@ -22,17 +22,17 @@ lanceur::Lancement lancement_recherche(const std::string& base, const std::strin
 // Returns the launch that shows a list file in a text editor: on Windows the
 // editor chosen by editeur_windows(), elsewhere the desktop's default
 // application for the file.
-lanceur::Lancement lancement_visionneuse(const std::string& chemin_liste);
+lanceur::Lancement lancement_visionneuse(const QString& chemin_liste);
 
 // Returns the Windows editor: the first Notepad++ path for which `existe` is
 // true, else the bare "notepad.exe".
 std::string editeur_windows(const std::function<bool(const std::string&)>& existe);
 
 // Returns the launch of `editeur` with the list path as its one argument.
-lanceur::Lancement lancement_editeur(const std::string& editeur, const std::string& chemin_liste);
+lanceur::Lancement lancement_editeur(const std::string& editeur, const QString& chemin_liste);
 
 // Starts the definition search; false when nothing was started.
 bool rechercher_definition(const std::string& base, const std::string& mot);
 
 // Opens the list in a text editor; false when nothing was started.
-bool afficher_liste(const std::string& chemin_liste);
+bool afficher_liste(const QString& chemin_liste);

@@ -90,3 +90,25 @@ std::string joindre_chemin(const std::string& dossier, const std::string& nom)
 {
     return joindre_chemin(dossier, nom, plateforme_courante());
 }
+
+// UTF-8 keeps every ASCII byte as itself and never uses one inside another
+// character, so the byte rules above apply unchanged.
+QString dossier_de(const QString& chemin)
+{
+    return QString::fromStdString(dossier_de(chemin.toStdString()));
+}
+
+QString nom_de(const QString& chemin)
+{
+    return QString::fromStdString(nom_de(chemin.toStdString()));
+}
+
+QString fichier_parametres_de(const QString& executable)
+{
+    return QString::fromStdString(fichier_parametres_de(executable.toStdString()));
+}
+
+QString joindre_chemin(const QString& dossier, const QString& nom)
+{
+    return dossier + QLatin1Char(separateur_chemin()) + nom;
+}

@@ -5,6 +5,8 @@
 // functions taking a Plateforme apply the rule of that system (posix: every
 // system but Windows) whatever the system the program runs on.
 
+#include <QString>
+
 #include <string>
 
 enum class Plateforme { windows, posix };
@@ -35,3 +37,10 @@ std::string fichier_parametres_de(const std::string& executable, Plateforme p);
 // so a root folder gives a doubled separator ("D:\\" + "\\dictionnaires").
 std::string joindre_chemin(const std::string& dossier, const std::string& nom);
 std::string joindre_chemin(const std::string& dossier, const std::string& nom, Plateforme p);
+
+// The same rules on the system's own paths (this system's separator). Only
+// ASCII characters separate, so any name the system allows goes through.
+QString dossier_de(const QString& chemin);
+QString nom_de(const QString& chemin);
+QString fichier_parametres_de(const QString& executable);
+QString joindre_chemin(const QString& dossier, const QString& nom);

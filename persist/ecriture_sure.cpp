@@ -1,7 +1,5 @@
 #include "persist/ecriture_sure.h"
 
-#include "wordlist/cp1252.h"
-
 #include <QSaveFile>
 
 #ifndef _WIN32
@@ -23,12 +21,12 @@ bool forcer_sur_disque([[maybe_unused]] const QSaveFile& f)
 
 }  // namespace
 
-bool remplacer_fichier(const std::string& chemin, std::string_view contenu)
+bool remplacer_fichier(const QString& chemin, std::string_view contenu)
 {
     // Unbuffered, so that a full disk shows in write() itself: with Qt's own
     // buffer the error would only come in the last flush, which commit()
     // does not check, and the old file would be replaced by a cut one.
-    QSaveFile f(vers_qstring(chemin));
+    QSaveFile f(chemin);
     if (!f.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return false;
     const auto taille = static_cast<qint64>(contenu.size());

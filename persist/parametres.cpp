@@ -5,6 +5,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QStringDecoder>
 
 #include <array>
 #include <vector>
@@ -12,6 +13,7 @@
 namespace {
 
 constexpr char fin_de_fichier = 26;
+constexpr std::string_view marque_utf8 = "\xEF\xBB\xBF";
 
 enum class Etat { absent, lu, illisible };
 
@@ -19,12 +21,12 @@ enum class Etat { absent, lu, illisible };
 // up to a CR; a LF right after that CR belongs to the line end. Character 26
 // ends the file. The file is read in pieces so that a huge file costs only
 // the lines asked for.
-Etat lire_lignes(const std::string& fichier, std::size_t max, std::vector<std::string>& lignes)
+Etat lire_lignes(const QString& fichier, std::size_t max, std::vector<std::string>& lignes)
 {
     lignes.clear();
     if (max == 0)
         return Etat::lu;
-    QFile f(vers_qstring(fichier));
+    QFile f(fichier);
     if (!f.open(QIODevice::ReadOnly))
         return QFileInfo::exists(f.fileName()) ? Etat::illisible : Etat::absent;
 
@@ -76,7 +78,7 @@ int chiffre(char c, int base)
 
 }  // namespace
 
-std::string LireParametre(const std::string& fichier, int N)
+std::string LireParametre(const QString& fichier, int N)
 {
     if (N < 1)
         return {};
@@ -87,7 +89,7 @@ std::string LireParametre(const std::string& fichier, int N)
     return std::move(lignes[N - 1]);
 }
 
-Ecriture EcrireParametre(const std::string& valeur, const std::string& fichier, int N)
+Ecriture EcrireParametre(const std::string& valeur, const QString& fichier, int N)
 {
     if (N < 1 || N > max_parametre)
         return Ecriture::hors_limites;
@@ -168,10 +170,32 @@ std::int32_t EntierOuDefaut(const std::string& texte, std::int32_t defaut)
     throw ErreurEntier{message_entier_incorrect(texte)};
 }
 
-void SauverParametres(const std::string& fichier, const Parametres& p)
+std::string valeur_de_chemin(const QString& chemin)
 {
-    EcrireParametre(p.repertoire_liste, fichier, 1);
-    EcrireParametre(p.nom_liste, fichier, 2);
+    bool complet = true;
+    std::string octets = depuis_qstring(chemin, &complet);
+    if (complet && !octets.starts_with(marque_utf8))
+        return octets;
+    const QByteArray utf8 = chemin.toUtf8();
+    return std::string(marque_utf8) + std::string(utf8.constData(), std::size_t(utf8.size()));
+}
+
+QString chemin_de_valeur(const std::string& valeur)
+{
+    if (valeur.starts_with(marque_utf8)) {
+        const std::string_view reste = std::string_view(valeur).substr(marque_utf8.size());
+        QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+        const QString chemin = utf8.decode(QByteArrayView(reste.data(), qsizetype(reste.size())));
+        if (!utf8.hasError())
+            return chemin;
+    }
+    return vers_qstring(valeur);
+}
+
+void SauverParametres(const QString& fichier, const Parametres& p)
+{
+    EcrireParametre(valeur_de_chemin(p.repertoire_liste), fichier, 1);
+    EcrireParametre(valeur_de_chemin(p.nom_liste), fichier, 2);
     EcrireParametre(std::to_string(p.longueur), fichier, 3);
     EcrireParametre(std::to_string(p.essais), fichier, 4);
     EcrireParametre(std::to_string(p.couleur), fichier, 5);

@@ -1,7 +1,10 @@
 #pragma once
 // The settings file: ten lines addressed by number, ended by CR LF.
 // Reading stops at a CR (a LF right after it belongs to the line end) and at
-// character 26. Paths are Windows-1252 bytes.
+// character 26. Values are Windows-1252 bytes; the file's own path is the
+// system's.
+
+#include <QString>
 
 #include <cstdint>
 #include <optional>
@@ -11,7 +14,7 @@ inline constexpr int max_parametre = 10;
 
 // Returns line N of the file, empty when the file is missing or unreadable,
 // shorter than N lines, or when N is below 1.
-std::string LireParametre(const std::string& fichier, int N);
+std::string LireParametre(const QString& fichier, int N);
 
 enum class Ecriture { ecrite, echec, hors_limites };
 
@@ -21,7 +24,7 @@ enum class Ecriture { ecrite, echec, hors_limites };
 // either (echec) when the file exists but cannot be read, since its other
 // lines would be lost, or when the value holds a CR or a character 26,
 // which would not read back as one line.
-Ecriture EcrireParametre(const std::string& valeur, const std::string& fichier, int N);
+Ecriture EcrireParametre(const std::string& valeur, const QString& fichier, int N);
 
 // The message shown when a line number above ten is asked for.
 std::string message_max_parametre();
@@ -43,13 +46,23 @@ struct ErreurEntier {
 // Returns convertir_entier's value, or throws ErreurEntier.
 std::int32_t EntierOuDefaut(const std::string& texte, std::int32_t defaut);
 
+// Lines 1 and 2 hold a path: Windows-1252 bytes when that code page can
+// hold it, so files written elsewhere keep reading the same. A path it cannot
+// hold (a Cyrillic folder name) is written as UTF-8 after the UTF-8
+// byte-order mark EF BB BF, which no Windows-1252 path begins with: the line
+// then reads back as the same path here, and as a missing list (the file
+// chooser opens) to a reader that knows only Windows-1252.
+std::string valeur_de_chemin(const QString& chemin);
+// Returns the path a line 1 or 2 holds (the reverse of valeur_de_chemin).
+QString chemin_de_valeur(const std::string& valeur);
+
 struct Parametres {
-    std::string repertoire_liste;
-    std::string nom_liste;
+    QString repertoire_liste;
+    QString nom_liste;
     int longueur = 0;   // item of the length group
     int essais = 0;     // item of the tries group
     std::int32_t couleur = 11597567;
 };
 
 // Writes lines 1 to 5 from the values, each through EcrireParametre.
-void SauverParametres(const std::string& fichier, const Parametres& p);
+void SauverParametres(const QString& fichier, const Parametres& p);

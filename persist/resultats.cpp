@@ -57,10 +57,10 @@ std::string normaliser_fins_de_ligne(std::string_view texte)
     return resultat;
 }
 
-Lecture charger_journal(const std::string& chemin, std::string& texte)
+Lecture charger_journal(const QString& chemin, std::string& texte)
 {
     texte.clear();
-    QFile f(vers_qstring(chemin));
+    QFile f(chemin);
     if (!f.open(QIODevice::ReadOnly))
         return QFileInfo::exists(f.fileName()) ? Lecture::illisible : Lecture::absent;
     std::string brut;
@@ -79,12 +79,12 @@ Lecture charger_journal(const std::string& chemin, std::string& texte)
     return Lecture::lu;
 }
 
-bool sauver_journal(const std::string& chemin, std::string_view texte)
+bool sauver_journal(const QString& chemin, std::string_view texte)
 {
     return remplacer_fichier(chemin, texte);
 }
 
-std::string chemin_journal(const std::string& repertoire_programme)
+QString chemin_journal(const QString& dossier)
 {
-    return joindre_chemin(repertoire_programme, "mem_1.txt");
+    return joindre_chemin(dossier, QStringLiteral("mem_1.txt"));
 }

@@ -1,6 +1,9 @@
 #pragma once
-// The results log: one line per finished game, kept in "mem_1.txt" beside
-// the executable. Texts use CR LF line breaks and Windows-1252 bytes.
+// The results log: one line per finished game, kept in "mem_1.txt" (where,
+// persist/emplacements.h says). Texts use CR LF line breaks and Windows-1252
+// bytes; the file's path is the system's.
+
+#include <QString>
 
 #include <string>
 #include <string_view>
@@ -27,11 +30,12 @@ enum class Lecture { absent, lu, illisible };
 // Reads the log file whole into `texte` (line breaks normalised to CR LF,
 // every other byte kept, NUL included). Returns absent when there is no
 // file, illisible when it exists but cannot be read (`texte` then empty).
-Lecture charger_journal(const std::string& chemin, std::string& texte);
+Lecture charger_journal(const QString& chemin, std::string& texte);
 
 // Writes the log through a temporary file renamed into place; false when the
 // write failed, the old file then being left whole.
-bool sauver_journal(const std::string& chemin, std::string_view texte);
+bool sauver_journal(const QString& chemin, std::string_view texte);
 
-// Returns the path of the log in the executable's folder.
-std::string chemin_journal(const std::string& repertoire_programme);
+// Returns the path of the log in a folder (the executable's, or the player's
+// data folder for an installed game).
+QString chemin_journal(const QString& dossier);

@@ -2,9 +2,11 @@
 // The state of the game: the drawn word, the player's progress, the outcome
 // of the game just finished and the word-list context. One instance is owned
 // by the main window; the rules in play/ read and change it.
-// Texts are Windows-1252 bytes.
+// Texts are Windows-1252 bytes; paths are QString.
 
 #include "wordlist/liste_chaines.h"
+
+#include <QString>
 
 #include <string>
 
@@ -32,9 +34,10 @@ struct EtatJeu {
     ListeChaines liste_definitions;
     ListeChaines liste_extrait;      // raw lines after a load, then the extract
 
-    std::string repertoire_programme;
-    std::string fichier_parametres;
-    std::string repertoire_liste;
-    std::string nom_liste;
-    std::string chemin_liste;
+    // Paths are the system's, not game text: any name the system allows.
+    QString fichier_parametres;
+    QString fichier_journal;
+    QString repertoire_liste;
+    QString nom_liste;
+    QString chemin_liste;
 };

@@ -31,7 +31,10 @@ public:
 
     QString dossier() const { return dossier_.path(); }
     std::string dossier_octets() const;
-    QString executable() const { return dossier() + QStringLiteral("/talvoreen"); }
+    QString executable() const { return dossier() + QLatin1Char('/') + executable_relatif_; }
+    // Places the executable elsewhere under the bench's folder (an
+    // installed layout, a folder with any name).
+    void placer_executable(const QString& relatif) { executable_relatif_ = relatif; }
     QString fichier_ini() const { return dossier() + QStringLiteral("/talvoreen.ini"); }
     QString fichier_mem() const { return dossier() + QStringLiteral("/mem_1.txt"); }
 
@@ -63,6 +66,7 @@ private:
     int executer(QDialog& d);
 
     QTemporaryDir dossier_;
+    QString executable_relatif_ = QStringLiteral("talvoreen");
     std::unique_ptr<TForm1> fenetre_;
     std::deque<Reponse> reponses_;
 };

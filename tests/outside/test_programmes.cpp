@@ -107,7 +107,7 @@ void TestProgrammes::recherche()
 
 void TestProgrammes::visionneuse()
 {
-    const std::string chemin = "/home/moi/listes/mini liste \xE9t\xE9.txt";
+    const QString chemin = QStringLiteral("/home/moi/listes/mini liste \u00E9t\u00E9.txt");
     const lanceur::Lancement l = lancement_visionneuse(chemin);
 #ifdef _WIN32
     QCOMPARE(l.genre, lanceur::Lancement::Genre::programme);
@@ -150,7 +150,7 @@ void TestProgrammes::editeur_windows()
 
 void TestProgrammes::editeur_recoit_le_chemin_en_un_argument()
 {
-    const lanceur::Lancement l = lancement_editeur("notepad.exe", "D:\\mes listes\\mini liste.txt");
+    const lanceur::Lancement l = lancement_editeur("notepad.exe", QStringLiteral("D:\\mes listes\\mini liste.txt"));
     QCOMPARE(l.genre, lanceur::Lancement::Genre::programme);
     QCOMPARE(l.cible, QStringLiteral("notepad.exe"));
     QCOMPARE(l.arguments, QStringList{QStringLiteral("D:\\mes listes\\mini liste.txt")});
@@ -179,7 +179,7 @@ void TestProgrammes::lancements_passent_par_le_lanceur()
     QCOMPARE(lances[0].cible, QString::fromLatin1(moteur_recherche_defaut) + definition_plus + "pomme de terre");
 
     lances.clear();
-    const std::string chemin = "/tmp/mini liste 1461 mots.txt";
+    const QString chemin = QStringLiteral("/tmp/mini liste 1461 mots.txt");
     QCOMPARE(afficher_liste(chemin), reussite);
     QCOMPARE(lances.size(), std::size_t(1));
     const lanceur::Lancement attendu = lancement_visionneuse(chemin);

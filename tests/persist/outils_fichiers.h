@@ -21,12 +21,6 @@ inline std::string chaine(const QByteArray& b)
     return std::string(b.constData(), static_cast<std::size_t>(b.size()));
 }
 
-// The Windows-1252 path the program would use for a file of the test.
-inline std::string chemin_programme(const QString& chemin)
-{
-    return depuis_qstring(chemin);
-}
-
 inline bool ecrire_octets(const QString& chemin, const QByteArray& contenu)
 {
     QFile f(chemin);

@@ -133,13 +133,13 @@ void TestChemins::plateforme_de_construction()
 #ifdef _WIN32
     QCOMPARE(plateforme_courante(), Plateforme::windows);
     QCOMPARE(separateur_chemin(), '\\');
-    QCOMPARE(QByteArray::fromStdString(dossier_de("C:\\jeu.exe")), QByteArray("C:\\"));
+    QCOMPARE(QByteArray::fromStdString(dossier_de(std::string("C:\\jeu.exe"))), QByteArray("C:\\"));
 #else
     QCOMPARE(plateforme_courante(), Plateforme::posix);
     QCOMPARE(separateur_chemin(), '/');
-    QCOMPARE(QByteArray::fromStdString(dossier_de("/opt/a\\b/jeu")), QByteArray("/opt/a\\b"));
-    QCOMPARE(QByteArray::fromStdString(fichier_parametres_de("/opt/v1.2/jeu")), QByteArray("/opt/v1.2/jeu.ini"));
-    QCOMPARE(QByteArray::fromStdString(joindre_chemin("/", "mem_1.txt")), QByteArray("//mem_1.txt"));
+    QCOMPARE(QByteArray::fromStdString(dossier_de(std::string("/opt/a\\b/jeu"))), QByteArray("/opt/a\\b"));
+    QCOMPARE(QByteArray::fromStdString(fichier_parametres_de(std::string("/opt/v1.2/jeu"))), QByteArray("/opt/v1.2/jeu.ini"));
+    QCOMPARE(QByteArray::fromStdString(joindre_chemin(std::string("/"), "mem_1.txt")), QByteArray("//mem_1.txt"));
 #endif
 }
 

@@ -145,20 +145,20 @@ void TestPannesDisque::verifier_ecritures_refusees(const QString& dossier)
     const QString mem = dossier + "/mem_1.txt";
     const QStringList avant = QDir(dossier).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
 
-    QCOMPARE(EcrireParametre("/ailleurs", chemin_programme(ini), 1), Ecriture::echec);
-    SauverParametres(chemin_programme(ini), Parametres{"/ailleurs", "autre.txt", 1, 1, 0});
+    QCOMPARE(EcrireParametre("/ailleurs", ini, 1), Ecriture::echec);
+    SauverParametres(ini, Parametres{"/ailleurs", "autre.txt", 1, 1, 0});
     QCOMPARE(lire_octets(ini), ini_avant);
 
     const std::string nouveau = ajouter_ligne(chaine(journal_avant), ligne_resultat("chien", "perdu", 2, 5));
-    QVERIFY(!sauver_journal(chemin_programme(mem), nouveau));
+    QVERIFY(!sauver_journal(mem, nouveau));
     QCOMPARE(lire_octets(mem), journal_avant);
 
     // No temporary file is left behind.
     QCOMPARE(QDir(dossier).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), avant);
 
-    QCOMPARE(octets(LireParametre(chemin_programme(ini), 2)), QByteArray("mini liste 1461 mots.txt"));
+    QCOMPARE(octets(LireParametre(ini, 2)), QByteArray("mini liste 1461 mots.txt"));
     std::string texte;
-    QCOMPARE(charger_journal(chemin_programme(mem), texte), Lecture::lu);
+    QCOMPARE(charger_journal(mem, texte), Lecture::lu);
     QCOMPARE(octets(texte), journal_avant);
 }
 
@@ -203,14 +203,14 @@ void TestPannesDisque::disque_plein()
     QFile remplissage(dossier + "/remplissage");
     QVERIFY(remplissage.resize(remplissage.size() - 8192));
     const std::string long_texte(40000, 'l');
-    QVERIFY(!sauver_journal(chemin_programme(dossier + "/mem_1.txt"), long_texte));
+    QVERIFY(!sauver_journal(dossier + "/mem_1.txt", long_texte));
     QCOMPARE(lire_octets(dossier + "/mem_1.txt"), journal_avant);
 
     // Once there is room again the same writes go through: they failed
     // because the disk was full, not for another reason.
     QVERIFY(remplissage.remove());
-    QCOMPARE(EcrireParametre("/ailleurs", chemin_programme(dossier + "/talvoreen.ini"), 1), Ecriture::ecrite);
-    QVERIFY(sauver_journal(chemin_programme(dossier + "/mem_1.txt"), "vide\r\n"));
+    QCOMPARE(EcrireParametre("/ailleurs", dossier + "/talvoreen.ini", 1), Ecriture::ecrite);
+    QVERIFY(sauver_journal(dossier + "/mem_1.txt", "vide\r\n"));
     QCOMPARE(lire_octets(dossier + "/mem_1.txt"), QByteArray("vide\r\n"));
 }
 
@@ -227,11 +227,11 @@ void TestPannesDisque::fichiers_sans_droit_de_lecture()
         QSKIP("a file without read permission is still read by this user (root): see fichiers_qui_sont_des_dossiers");
 
     std::string texte = "reste";
-    QCOMPARE(charger_journal(chemin_programme(mem), texte), Lecture::illisible);
+    QCOMPARE(charger_journal(mem, texte), Lecture::illisible);
     QVERIFY(texte.empty());
-    QCOMPARE(octets(LireParametre(chemin_programme(ini), 2)), QByteArray());
+    QCOMPARE(octets(LireParametre(ini, 2)), QByteArray());
     // Rewriting would lose the lines that could not be read.
-    QCOMPARE(EcrireParametre("/ailleurs", chemin_programme(ini), 1), Ecriture::echec);
+    QCOMPARE(EcrireParametre("/ailleurs", ini, 1), Ecriture::echec);
 
     QVERIFY(QFile::setPermissions(ini, QFile::ReadOwner | QFile::WriteOwner));
     QVERIFY(QFile::setPermissions(mem, QFile::ReadOwner | QFile::WriteOwner));
@@ -249,11 +249,11 @@ void TestPannesDisque::fichiers_qui_sont_des_dossiers()
     QVERIFY(QDir().mkpath(mem + "/dedans"));
 
     std::string texte = "reste";
-    QCOMPARE(charger_journal(chemin_programme(mem), texte), Lecture::illisible);
+    QCOMPARE(charger_journal(mem, texte), Lecture::illisible);
     QVERIFY(texte.empty());
-    QVERIFY(!sauver_journal(chemin_programme(mem), "x"));
-    QCOMPARE(octets(LireParametre(chemin_programme(ini), 1)), QByteArray());
-    QCOMPARE(EcrireParametre("x", chemin_programme(ini), 1), Ecriture::echec);
+    QVERIFY(!sauver_journal(mem, "x"));
+    QCOMPARE(octets(LireParametre(ini, 1)), QByteArray());
+    QCOMPARE(EcrireParametre("x", ini, 1), Ecriture::echec);
     QVERIFY(QFileInfo(ini + "/dedans").isDir());
     QVERIFY(QFileInfo(mem + "/dedans").isDir());
 }
@@ -263,8 +263,8 @@ void TestPannesDisque::dossier_qui_est_un_fichier()
 {
     const QString faux_dossier = temporaire->filePath("programme");
     QVERIFY(ecrire_octets(faux_dossier, "contenu"));
-    const std::string ini = chemin_programme(faux_dossier + "/talvoreen.ini");
-    const std::string mem = chemin_programme(faux_dossier + "/mem_1.txt");
+    const QString ini = faux_dossier + "/talvoreen.ini";
+    const QString mem = faux_dossier + "/mem_1.txt";
 
     QCOMPARE(EcrireParametre("x", ini, 1), Ecriture::echec);
     QCOMPARE(octets(LireParametre(ini, 1)), QByteArray());

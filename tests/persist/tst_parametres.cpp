@@ -37,10 +37,12 @@ private slots:
     void erreur_de_conversion();
     void sauver_premier_demarrage();
     void sauver_garde_lignes_6_a_10();
+    void chemin_dans_une_ligne_data();
+    void chemin_dans_une_ligne();
 
 private:
     QString fichier() const { return dossier->filePath("talvoreen.ini"); }
-    std::string ini() const { return chemin_programme(fichier()); }
+    QString ini() const { return fichier(); }
     std::unique_ptr<QTemporaryDir> dossier;
 };
 
@@ -255,8 +257,7 @@ void TestParametres::chemin_accentue()
     const QString sous_dossier = dossier->filePath(QStringLiteral("Jeux d\u00E9j\u00E0 vus"));
     QVERIFY(QDir().mkpath(sous_dossier));
     const QString ini_accentue = sous_dossier + QStringLiteral("/talvor\u00E9en.ini");
-    const std::string chemin = chemin_programme(ini_accentue);
-    QVERIFY(chemin.find('\xE9') != std::string::npos);
+    const QString& chemin = ini_accentue;
 
     QCOMPARE(EcrireParametre("valeur", chemin, 1), Ecriture::ecrite);
     QCOMPARE(lire_octets(ini_accentue), dix_lignes({"valeur"}));
@@ -363,7 +364,7 @@ void TestParametres::sauver_garde_lignes_6_a_10()
     QVERIFY(ecrire_octets(fichier(), dix_lignes({"a", "b", "c", "d", "e", "six", "", "huit", "neuf", "dix"})
                                          + "onze\r\n"));
     Parametres p;
-    p.repertoire_liste = "/home/h\xE9l\xE8ne/listes";
+    p.repertoire_liste = QStringLiteral("/home/h\u00e9l\u00e8ne/listes");
     p.nom_liste = "noms.txt";
     p.longueur = 2;
     p.essais = -1;
@@ -371,6 +372,38 @@ void TestParametres::sauver_garde_lignes_6_a_10()
     SauverParametres(ini(), p);
     QCOMPARE(lire_octets(fichier()),
              dix_lignes({"/home/h\xE9l\xE8ne/listes", "noms.txt", "2", "-1", "-16777216", "six", "", "huit", "neuf", "dix"}));
+}
+
+void TestParametres::chemin_dans_une_ligne_data()
+{
+    QTest::addColumn<QString>("chemin");
+    QTest::addColumn<QByteArray>("ligne");
+    const QByteArray marque("\xEF\xBB\xBF");
+    QTest::newRow("ascii") << QStringLiteral("/home/jean/jeux") << QByteArray("/home/jean/jeux");
+    QTest::newRow("accents en Windows-1252")
+        << QStringLiteral("/home/h\u00e9l\u00e8ne/\u0152uvres \u20ac") << QByteArray("/home/h\xE9l\xE8ne/\x8Cuvres \x80");
+    QTest::newRow("cyrillique en UTF-8 marqué")
+        << QStringLiteral("/home/\u0418\u0433\u0440\u0430") << marque + QStringLiteral("/home/\u0418\u0433\u0440\u0430").toUtf8();
+    QTest::newRow("un seul caractère hors Windows-1252 suffit")
+        << QStringLiteral("/home/\u00e9t\u00e9 \u2603") << marque + QStringLiteral("/home/\u00e9t\u00e9 \u2603").toUtf8();
+    // Its Windows-1252 bytes would read back as a marked line.
+    QTest::newRow("commence comme la marque")
+        << QStringLiteral("\u00ef\u00bb\u00bf/x") << marque + QStringLiteral("\u00ef\u00bb\u00bf/x").toUtf8();
+    QTest::newRow("vide") << QString() << QByteArray();
+}
+
+// A path goes into line 1 or 2 and comes back the same, through the file.
+void TestParametres::chemin_dans_une_ligne()
+{
+    QFETCH(QString, chemin);
+    QFETCH(QByteArray, ligne);
+    Parametres p;
+    p.repertoire_liste = chemin;
+    p.nom_liste = chemin + QStringLiteral("/liste.txt");
+    SauverParametres(ini(), p);
+    QCOMPARE(lire_octets(fichier()).split('\r').first(), ligne);
+    QCOMPARE(chemin_de_valeur(LireParametre(ini(), 1)), chemin);
+    QCOMPARE(chemin_de_valeur(LireParametre(ini(), 2)), p.nom_liste);
 }
 
 QTEST_GUILESS_MAIN(TestParametres)

@@ -34,7 +34,7 @@ private slots:
 
 private:
     QString fichier() const { return dossier->filePath("mem_1.txt"); }
-    std::string journal() const { return chemin_programme(fichier()); }
+    QString journal() const { return fichier(); }
     std::unique_ptr<QTemporaryDir> dossier;
 };
 
@@ -229,13 +229,13 @@ void TestResultats::journal_de_50_mo()
     QVERIFY(octets(texte) == contenu);
 
     const QString copie = dossier->filePath("copie.txt");
-    QVERIFY(sauver_journal(chemin_programme(copie), texte));
+    QVERIFY(sauver_journal(copie, texte));
     QVERIFY(lire_octets(copie) == contenu);
 }
 
 void TestResultats::chemin_du_journal()
 {
-    const std::string chemin = chemin_journal(chemin_programme(dossier->path()));
+    const QString chemin = chemin_journal(dossier->path());
     QVERIFY(sauver_journal(chemin, "x"));
     QCOMPARE(lire_octets(fichier()), QByteArray("x"));
 }

@@ -1,0 +1,38 @@
+#pragma once
+// Where the game keeps its files.
+//
+// A copy that runs from a folder of its own (the build folder, an unpacked
+// copy with its "dictionnaires" folder) keeps its settings and results log
+// beside the executable and its lists in "dictionnaires" there.
+// An installed game (cmake --install, the .deb) lies in the layout
+//   <prefix>/games/talvoreen
+//   <prefix>/share/games/talvoreen/dictionnaires/
+// and is shared by every player: each player's settings and results log go
+// to that player's data folder (QStandardPaths::AppDataLocation), under the
+// same names, and the lists are read from the installed data folder.
+// The layout alone decides, never write permission (root can write anywhere).
+
+#include <QString>
+
+struct Emplacements {
+    bool installe = false;
+    QString fichier_parametres;  // "talvoreen.ini" (the executable's name, ".ini")
+    QString fichier_journal;     // "mem_1.txt"
+    QString dossier_listes;      // the shipped lists; the first start plays one of them
+};
+
+// Returns the installed lists folder when `executable` sits in the installed
+// layout: its folder is named "games", holds no "dictionnaires" of its own,
+// and <prefix>/share/games/talvoreen/dictionnaires exists. Empty otherwise.
+QString dossier_listes_installees(const QString& executable);
+
+// Returns where the program at `executable` (a native path) keeps its files;
+// `donnees_joueur` is the player's data folder, used by an installed game.
+Emplacements emplacements_de(const QString& executable, const QString& donnees_joueur);
+
+// Same, with the player's data folder taken from QStandardPaths.
+Emplacements emplacements_de(const QString& executable);
+
+// Creates the folder of the settings file when it is missing (an installed
+// game's first start). Returns false when it cannot be made.
+bool preparer_dossier_parametres(const Emplacements& emplacements);

@@ -11,6 +11,9 @@ paquets=(
   # The window tests that read what the desktop shows: an X server, a window
   # manager, X properties (xprop, libxcb) and real key presses (xdotool).
   xvfb openbox x11-utils libxcb1-dev xdotool
+  # The package and its test: CPack's dependency scan, the validators, and a
+  # way to close the installed game through the window manager.
+  dpkg-dev file desktop-file-utils appstream wmctrl
 )
 # libFuzzer targets are built with clang only on demand (TALVOREEN_FUZZ=ON).
 if [ "${TALVOREEN_FUZZ:-OFF}" = "ON" ]; then

@@ -1,0 +1,84 @@
+#!/usr/bin/env bash
+# Builds the .deb from the build folder, checks its files, dependencies,
+# desktop entry and metainfo, then runs the game from the unpacked package
+# (through the menu entry's Exec line) with a fresh HOME: the settings and the
+# results log must land in that HOME's data folder, and nothing may be written
+# inside the installed tree.
+# Arguments: the build folder, the folder of this script.
+set -euo pipefail
+construction=$1
+ici=$2
+
+tmp=$(mktemp -d)
+pids=()
+nettoyer() {
+  for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
+  rm -rf "$tmp"
+}
+trap nettoyer EXIT
+echec() { echo "ÉCHEC : $*" >&2; exit 1; }
+
+# Package into a folder of our own, so that two runs never share CPack's staging area.
+cpack -G DEB -B "$tmp/paquet" --config "$construction/CPackConfig.cmake" >"$tmp/cpack.log" 2>&1 \
+  || { cat "$tmp/cpack.log"; echec "cpack"; }
+deb=$(ls "$tmp"/paquet/talvoreen_*_amd64.deb)
+[[ $(basename "$deb") =~ ^talvoreen_[0-9.]+_amd64\.deb$ ]] || echec "nom du paquet : $deb"
+
+dpkg-deb -c "$deb" | awk '$1 !~ /^d/ { $1=$2=$3=$4=$5=""; sub(/^ +/, ""); print }' | sort >"$tmp/contenu.txt"
+diff -u <(sort "$ici/contenu_attendu.txt") "$tmp/contenu.txt" || echec "contenu du paquet"
+
+depends=$(dpkg-deb -f "$deb" Depends)
+for d in libqt6widgets6 libqt6gui6 libqt6core6 libc6 fonts-liberation qt6-translations-l10n; do
+  grep -qE "(^|, )$d( |,|$)" <<<"$depends" || echec "dépendance $d absente de : $depends"
+done
+[ "$(dpkg-deb -f "$deb" Section)" = games ] || echec "section"
+
+racine=$tmp/racine
+dpkg-deb -x "$deb" "$racine"
+desktop=$racine/usr/share/applications/org.talvoreen.Talvoreen.desktop
+desktop-file-validate "$desktop" || echec "entrée de menu"
+appstreamcli validate --no-net "$racine/usr/share/metainfo/org.talvoreen.Talvoreen.metainfo.xml" \
+  || echec "metainfo"
+
+# An X server and a window manager of our own: the window is closed the way
+# a player closes it, through the window manager.
+Xvfb -displayfd 5 -screen 0 1600x1000x24 -nolisten tcp 5>"$tmp/ecran" 2>/dev/null &
+pids+=($!)
+for _ in $(seq 300); do [ -s "$tmp/ecran" ] && break; sleep 0.1; done
+[ -s "$tmp/ecran" ] || echec "Xvfb ne démarre pas"
+export DISPLAY=:$(head -n1 "$tmp/ecran")
+openbox >/dev/null 2>&1 &
+pids+=($!)
+
+avant=$(cd "$racine" && find . -printf '%p %s %T@\n' | sort)
+joueur=$tmp/joueur
+mkdir -p "$joueur"
+exec_ligne=$(sed -n 's/^Exec=//p' "$desktop")
+(
+  cd "$tmp"
+  env -u XDG_DATA_HOME -u XDG_CONFIG_HOME HOME="$joueur" QT_QPA_PLATFORM=xcb \
+      PATH="$racine/usr/games:$PATH" $exec_ligne
+) >"$tmp/jeu.log" 2>&1 &
+jeu=$!
+pids+=($jeu)
+
+for _ in $(seq 300); do
+  wmctrl -l 2>/dev/null | grep -q 'Talvoreen' && break
+  kill -0 "$jeu" 2>/dev/null || { cat "$tmp/jeu.log"; echec "le jeu s'est arrêté"; }
+  sleep 0.1
+done
+wmctrl -l | grep -q 'Talvoreen' || echec "pas de fenêtre"
+wmctrl -c 'Talvoreen'
+for _ in $(seq 300); do kill -0 "$jeu" 2>/dev/null || break; sleep 0.1; done
+kill -0 "$jeu" 2>/dev/null && echec "le jeu ne se ferme pas"
+wait "$jeu" || { cat "$tmp/jeu.log"; echec "code de sortie du jeu"; }
+
+donnees=$joueur/.local/share/Talvoreen
+printf '%s\r\n' "$racine/usr/share/games/talvoreen/dictionnaires" "mini liste 1461 mots.txt" 0 3 11597567 \
+  "" "" "" "" "" >"$tmp/attendu.ini"
+cmp "$tmp/attendu.ini" "$donnees/talvoreen.ini" || { od -c "$donnees/talvoreen.ini" | head; echec "réglages"; }
+[ -f "$donnees/mem_1.txt" ] && [ ! -s "$donnees/mem_1.txt" ] || echec "journal des résultats"
+[ "$(cd "$donnees" && ls -A | sort | tr '\n' ' ')" = "mem_1.txt talvoreen.ini " ] || echec "fichiers en trop : $(ls -A "$donnees")"
+apres=$(cd "$racine" && find . -printf '%p %s %T@\n' | sort)
+[ "$avant" = "$apres" ] || { diff <(echo "$avant") <(echo "$apres"); echec "écrit dans l'arborescence installée"; }
+echo "paquet $(basename "$deb") : correct"

@@ -1,11 +1,13 @@
 #include "app/Unit1.h"
 
 #include "app/disposition.h"
+#include "app/noms_accessibles.h"
 #include "outside/programmes.h"
 #include "persist/chemins.h"
 #include "persist/emplacements.h"
 #include "persist/parametres.h"
 #include "persist/resultats.h"
+#include "platform/accessibilite.h"
 #include "platform/controles.h"
 #include "platform/dialogues.h"
 #include "platform/memo_liste.h"
@@ -88,6 +90,7 @@ static void charger_ressources()
 TForm1::TForm1(const QString& executable, QWidget* parent)
     : QWidget(parent), executable_(executable)
 {
+    accessibilite::installer();
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Talvoreen  v1.33"));
     charger_ressources();
@@ -101,6 +104,7 @@ TForm1::TForm1(const QString& executable, QWidget* parent)
     client_->setAutoFillBackground(true);
     client_->setMinimumSize(etendue_controles());
     construire_controles(client_);
+    nommer_controles(client_);
     zone_->setWidget(client_);
     resize(largeur_client_conception, hauteur_client_conception);
 

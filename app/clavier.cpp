@@ -2,6 +2,7 @@
 #include "app/Unit1.h"
 
 #include "app/disposition.h"
+#include "platform/accessibilite.h"
 #include "platform/controles.h"
 #include "wordlist/texte.h"
 
@@ -25,6 +26,7 @@ void TForm1::construire_clavier()
         panneau->move((i % colonnes) * pas_grille + marge, (i / colonnes) * pas_grille + marge);
         panneau->setCaption(QString(QChar('A' + i)));
         connect(panneau, &Panneau::clic, this, [this, panneau] { PanelClick(panneau); });
+        accessibilite::lire_en_lettre(panneau);
         // Its own font: the container's typeface at 25 points.
         QFont police = PanelAlphabet->font();
         police.setPointSize(25);

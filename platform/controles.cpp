@@ -1,5 +1,7 @@
 #include "platform/controles.h"
 
+#include "platform/accessibilite.h"
+
 #include <QButtonGroup>
 #include <QFocusEvent>
 #include <QFontMetrics>
@@ -34,6 +36,7 @@ void Etiquette::setText(const QString& texte)
     texte_ = texte;
     ajuster();
     update();
+    accessibilite::signaler_nom_change(this);
 }
 
 void Etiquette::setCouleurFond(const QColor& couleur)
@@ -133,6 +136,7 @@ void Panneau::setCaption(const QString& caption)
 {
     caption_ = caption;
     update();
+    accessibilite::signaler_nom_change(this);
 }
 
 void Panneau::setCouleur(const QColor& couleur)

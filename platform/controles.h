@@ -6,6 +6,7 @@
 
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QMetaMethod>
 #include <QPlainTextEdit>
 #include <QWidget>
 
@@ -70,6 +71,9 @@ public:
     // Caption colour (the palette's WindowText, inherited by child labels).
     void setCouleurTexte(const QColor& couleur);
     QColor couleurTexte() const;
+
+    // True when something listens to clic(): the panel acts as a button.
+    bool cliquable() const { return isSignalConnected(QMetaMethod::fromSignal(&Panneau::clic)); }
 
 signals:
     void clic();

@@ -161,6 +161,9 @@ DialogueInformation::DialogueInformation(const QString& message, QWidget* parent
     message_->setWordWrap(true);
     message_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     message_->setText(message);
+    // A screen reader announces the description when the dialog opens.
+    setAccessibleDescription(message);
+    icone->setAccessibleName(QStringLiteral("information"));
     const int gauche_texte = marge + cote_icone + ecart_icone_texte;
     message_->setGeometry(gauche_texte, marge, largeur_texte, texte.height());
 

@@ -1,0 +1,8 @@
+#pragma once
+// What each control of the window is for, told to screen readers.
+
+class QWidget;
+
+// Gives the window's controls (found by name under `client`) their
+// accessible names and descriptions, and marks the mask label.
+void nommer_controles(QWidget* client);

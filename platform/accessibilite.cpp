@@ -1,0 +1,141 @@
+#include "platform/accessibilite.h"
+
+#include "platform/controles.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+
+namespace {
+
+const char* const propriete_masque = "talvoreen_lire_en_masque";
+const char* const propriete_lettre = "talvoreen_lire_en_lettre";
+
+class EtiquetteAccessible : public QAccessibleWidget {
+public:
+    explicit EtiquetteAccessible(Etiquette* e) : QAccessibleWidget(e, QAccessible::StaticText) {}
+
+    QString text(QAccessible::Text t) const override
+    {
+        auto* e = static_cast<Etiquette*>(widget());
+        if (t == QAccessible::Name) {
+            if (!e->accessibleName().isEmpty())
+                return e->accessibleName();
+            const QString affiche = Etiquette::texte_affiche(e->text());
+            // An empty label (the outcome before a game ends) says what it is for.
+            if (affiche.trimmed().isEmpty())
+                return e->accessibleDescription();
+            return e->property(propriete_masque).toBool() ? accessibilite::lecture_masque(affiche) : affiche;
+        }
+        return QAccessibleWidget::text(t);
+    }
+};
+
+class PanneauAccessible : public QAccessibleWidget {
+public:
+    explicit PanneauAccessible(Panneau* p) : QAccessibleWidget(p) {}
+
+    // Asked each time: the window connects its panels after making them.
+    QAccessible::Role role() const override
+    {
+        auto* p = static_cast<Panneau*>(widget());
+        if (p->cliquable())
+            return QAccessible::Button;
+        if (!p->findChildren<QWidget*>(Qt::FindDirectChildrenOnly).isEmpty())
+            return QAccessible::Grouping;
+        return QAccessible::StaticText;
+    }
+
+    QString text(QAccessible::Text t) const override
+    {
+        auto* p = static_cast<Panneau*>(widget());
+        if (t == QAccessible::Name && p->accessibleName().isEmpty())
+            return Etiquette::texte_affiche(p->caption());
+        if (t == QAccessible::Description && p->property(propriete_lettre).toBool())
+            return p->isEnabled() ? QStringLiteral("lettre \u00e0 jouer") : QStringLiteral("lettre d\u00e9j\u00e0 jou\u00e9e");
+        return QAccessibleWidget::text(t);
+    }
+
+    QStringList actionNames() const override
+    {
+        if (role() != QAccessible::Button)
+            return QAccessibleWidget::actionNames();
+        return {pressAction()};
+    }
+
+    void doAction(const QString& action) override
+    {
+        auto* p = static_cast<Panneau*>(widget());
+        if (action == pressAction() && role() == QAccessible::Button && p->isEnabled())
+            emit p->clic();
+        else
+            QAccessibleWidget::doAction(action);
+    }
+};
+
+QAccessibleInterface* fabrique(const QString& classe, QObject* objet)
+{
+    if (classe == QLatin1String("Etiquette"))
+        return new EtiquetteAccessible(static_cast<Etiquette*>(objet));
+    if (classe == QLatin1String("Panneau"))
+        return new PanneauAccessible(static_cast<Panneau*>(objet));
+    return nullptr;
+}
+
+}  // namespace
+
+namespace accessibilite {
+
+void installer()
+{
+    static const bool fait = [] {
+        QAccessible::installFactory(fabrique);
+        return true;
+    }();
+    Q_UNUSED(fait);
+}
+
+void lire_en_masque(QWidget* etiquette)
+{
+    etiquette->setProperty(propriete_masque, true);
+}
+
+void lire_en_lettre(QWidget* panneau)
+{
+    panneau->setProperty(propriete_lettre, true);
+}
+
+QString lecture_masque(const QString& masque)
+{
+    // Anything else (the caption shown before the first word) reads as it is.
+    bool est_masque = masque.size() % 2 == 0 && !masque.isEmpty();
+    for (qsizetype i = 0; est_masque && i < masque.size(); i += 2)
+        est_masque = masque[i] == QLatin1Char(' ');
+    if (!est_masque)
+        return masque;
+    QStringList morceaux;
+    // The mask puts a blank before each character of the word.
+    for (qsizetype i = 1; i < masque.size(); i += 2) {
+        const QChar c = masque[i];
+        if (c == QLatin1Char('_'))
+            morceaux << QStringLiteral("blanc");
+        else if (c == QLatin1Char(' '))
+            morceaux << QStringLiteral("espace");
+        else if (c == QLatin1Char('-'))
+            morceaux << QStringLiteral("tiret");
+        else if (c == QLatin1Char('\''))
+            morceaux << QStringLiteral("apostrophe");
+        else
+            morceaux << QString(c);
+    }
+    return morceaux.join(QStringLiteral(", "));
+}
+
+void signaler_nom_change(QWidget* controle)
+{
+    if (!QAccessible::isActive())
+        return;
+    QAccessibleEvent evenement(controle, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&evenement);
+}
+
+}  // namespace accessibilite

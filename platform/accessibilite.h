@@ -1,0 +1,35 @@
+#pragma once
+// What a screen reader gets from the game's own controls. Qt's controls
+// (buttons, radio items, edits, memos, message boxes) describe themselves;
+// the labels and panels drawn by the game get their interfaces here:
+//  - a label reads its text as shown (or, for the mask, its letters and
+//    blanks one by one), and its description while it shows nothing;
+//  - a panel that answers clicks is a button named by its caption; a letter
+//    of the keyboard also says whether it was played;
+//  - a panel that only holds other controls is a grouping, one that only
+//    shows a caption is a text.
+
+#include <QString>
+
+class QWidget;
+
+namespace accessibilite {
+
+// Installs the interfaces above. Call before the first window is built;
+// calling again does nothing.
+void installer();
+
+// Makes a label read as a mask: `lecture_masque` of its text.
+void lire_en_masque(QWidget* etiquette);
+
+// Makes a panel read as a letter of the keyboard: played when disabled.
+void lire_en_lettre(QWidget* panneau);
+
+// Returns how a mask (" c _ a t": a blank, then one character per letter of
+// the word, "_" for a letter not found yet) is read: "c, blanc, a, t".
+QString lecture_masque(const QString& masque);
+
+// Tells screen readers that the text a control reads has changed.
+void signaler_nom_change(QWidget* controle);
+
+}  // namespace accessibilite

@@ -1,0 +1,90 @@
+// The window as a screen reader gets it: every control named, the letters as
+// buttons that say whether they were played, the mask letter by letter, and
+// the end-of-game dialog's message and buttons.
+#include "banc_fenetre.h"
+
+#include "app/disposition.h"
+#include "platform/controles.h"
+
+#include <QAccessible>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+
+class TestAccessibiliteFenetre : public QObject {
+    Q_OBJECT
+private slots:
+    void chaque_controle_a_un_nom();
+    void une_partie_lue();
+};
+
+void TestAccessibiliteFenetre::chaque_controle_a_un_nom()
+{
+    BancFenetre banc;
+    banc.ecrire(QStringLiteral("dictionnaires/mini liste 1461 mots.txt"), "chat;f\xE9lin\r\n");
+    TForm1& f = banc.demarrer();
+    for (const Controle& c : controles_fenetre()) {
+        auto* w = f.client()->findChild<QWidget*>(QString::fromUtf8(c.nom));
+        QVERIFY2(w, c.nom);
+        QAccessibleInterface* i = QAccessible::queryAccessibleInterface(w);
+        QVERIFY2(i, c.nom);
+        QVERIFY2(!i->text(QAccessible::Name).trimmed().isEmpty(), c.nom);
+    }
+    QAccessibleInterface* masque = QAccessible::queryAccessibleInterface(f.Label_masque);
+    QCOMPARE(masque->text(QAccessible::Description), QStringLiteral("mot \u00e0 deviner"));
+    QCOMPARE(QAccessible::queryAccessibleInterface(f.Edit_contenant)->text(QAccessible::Name),
+             QStringLiteral("mots contenant"));
+    QCOMPARE(QAccessible::queryAccessibleInterface(f.Panel_tirage_new_mot)->role(), QAccessible::Button);
+}
+
+void TestAccessibiliteFenetre::une_partie_lue()
+{
+    BancFenetre banc;
+    banc.ecrire(QStringLiteral("dictionnaires/mini liste 1461 mots.txt"), "chat;f\xE9lin\r\n");
+    TForm1& f = banc.demarrer();
+
+    QStringList lettres;
+    for (Panneau* p : f.panneaux_lettres()) {
+        QAccessibleInterface* i = QAccessible::queryAccessibleInterface(p);
+        QCOMPARE(i->role(), QAccessible::Button);
+        QVERIFY(!i->state().disabled);
+        lettres << i->text(QAccessible::Name);
+    }
+    QCOMPARE(lettres.join(QString()), QStringLiteral("abcdefghijklmnopqrstuvwxyz"));
+
+    QAccessibleInterface* masque = QAccessible::queryAccessibleInterface(f.Label_masque);
+    QCOMPARE(masque->text(QAccessible::Name), QStringLiteral("blanc, blanc, blanc, blanc"));
+    banc.cliquer_lettre('a');
+    banc.cliquer_lettre('z');
+    QCOMPARE(masque->text(QAccessible::Name), QStringLiteral("blanc, blanc, a, blanc"));
+    QAccessibleInterface* a = QAccessible::queryAccessibleInterface(f.panneaux_lettres()[0]);
+    QVERIFY(a->state().disabled);
+    QCOMPARE(a->text(QAccessible::Description), QStringLiteral("lettre d\u00e9j\u00e0 jou\u00e9e"));
+    QCOMPARE(QAccessible::queryAccessibleInterface(f.Label7)->text(QAccessible::Name), QStringLiteral("1"));
+    QCOMPARE(QAccessible::queryAccessibleInterface(f.Label7)->text(QAccessible::Description),
+             QStringLiteral("lettres rat\u00e9es"));
+
+    QString description, message;
+    QStringList boutons;
+    banc.repondre([&](QDialog& d) {
+        QAccessibleInterface* i = QAccessible::queryAccessibleInterface(&d);
+        description = i->text(QAccessible::Description);
+        for (int k = 0; k < i->childCount(); ++k) {
+            QAccessibleInterface* enfant = i->child(k);
+            if (enfant->role() == QAccessible::PushButton)
+                boutons << enfant->text(QAccessible::Name);
+            else if (qobject_cast<QLabel*>(enfant->object()) && !enfant->text(QAccessible::Name).isEmpty()
+                     && enfant->text(QAccessible::Name) != QStringLiteral("information"))
+                message = enfant->text(QAccessible::Name);
+        }
+        return 1;
+    });
+    for (char c : std::string("cht"))
+        banc.cliquer_lettre(c);
+    QVERIFY2(message.contains(QStringLiteral("chat")), qPrintable(message));
+    QCOMPARE(description, message);
+    QCOMPARE(boutons, (QStringList{"Continuer", "Recherche WEB du mot", "Quitter"}));
+}
+
+QTEST_MAIN(TestAccessibiliteFenetre)
+#include "tst_accessibilite_fenetre.moc"

@@ -16,7 +16,11 @@ nettoyer() {
   rm -rf "$tmp"
 }
 trap nettoyer EXIT
-echec() { echo "ÉCHEC : $*" >&2; exit 1; }
+echec() {
+  echo "ÉCHEC : $*" >&2
+  [ -f "$tmp/jeu.log" ] && cat "$tmp/jeu.log" >&2
+  exit 1
+}
 
 # Package into a folder of our own, so that two runs never share CPack's staging area.
 cpack -G DEB -B "$tmp/paquet" --config "$construction/CPackConfig.cmake" >"$tmp/cpack.log" 2>&1 \
@@ -44,7 +48,7 @@ appstreamcli validate --no-net "$racine/usr/share/metainfo/org.talvoreen.Talvore
 # a player closes it, through the window manager.
 Xvfb -displayfd 5 -screen 0 1600x1000x24 -nolisten tcp 5>"$tmp/ecran" 2>/dev/null &
 pids+=($!)
-for _ in $(seq 300); do [ -s "$tmp/ecran" ] && break; sleep 0.1; done
+for _ in $(seq 600); do [ -s "$tmp/ecran" ] && break; sleep 0.1; done
 [ -s "$tmp/ecran" ] || echec "Xvfb ne démarre pas"
 export DISPLAY=:$(head -n1 "$tmp/ecran")
 openbox >/dev/null 2>&1 &
@@ -62,14 +66,15 @@ exec_ligne=$(sed -n 's/^Exec=//p' "$desktop")
 jeu=$!
 pids+=($jeu)
 
-for _ in $(seq 300); do
+# Generous waits: the machine may be busy building.
+for _ in $(seq 1200); do
   wmctrl -l 2>/dev/null | grep -q 'Talvoreen' && break
   kill -0 "$jeu" 2>/dev/null || { cat "$tmp/jeu.log"; echec "le jeu s'est arrêté"; }
   sleep 0.1
 done
 wmctrl -l | grep -q 'Talvoreen' || echec "pas de fenêtre"
 wmctrl -c 'Talvoreen'
-for _ in $(seq 300); do kill -0 "$jeu" 2>/dev/null || break; sleep 0.1; done
+for _ in $(seq 1200); do kill -0 "$jeu" 2>/dev/null || break; sleep 0.1; done
 kill -0 "$jeu" 2>/dev/null && echec "le jeu ne se ferme pas"
 wait "$jeu" || { cat "$tmp/jeu.log"; echec "code de sortie du jeu"; }
 

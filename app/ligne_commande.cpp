@@ -65,7 +65,9 @@ std::optional<ReponseLigneCommande> lire_ligne_commande(const QStringList& argum
             message = QStringLiteral("%1 : option inconnue \u00ab %2%3 \u00bb\n")
                           .arg(programme, nom.size() == 1 ? QStringLiteral("-") : QStringLiteral("--"), nom);
         } else {
-            message = QStringLiteral("%1 : ligne de commande incorrecte (%2)\n").arg(programme, lecteur.errorText());
+            // Qt's own wording is English; the one other failure is an option
+            // of Qt's given without its value.
+            message = QStringLiteral("%1 : une option attend une valeur qui manque\n").arg(programme);
         }
         message += QStringLiteral("Essayez \u00ab %1 --help \u00bb pour la liste des options.\n").arg(programme);
         r.erreurs = message.toStdString();

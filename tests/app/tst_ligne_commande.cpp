@@ -35,7 +35,7 @@ void TestLigneCommande::reponses_data()
     QTest::newRow("option inconnue après une bonne") << QStringList{"--version", "-x"} << true << 2 << QString()
                                                      << QStringLiteral("option inconnue « -x »");
     QTest::newRow("option de Qt sans sa valeur") << QStringList{"-platform"} << true << 2 << QString()
-                                                 << QStringLiteral("talvoreen --help");
+                                                 << QStringLiteral("attend une valeur qui manque");
 }
 
 void TestLigneCommande::reponses()

@@ -30,8 +30,10 @@
 #include <QFileInfo>
 #include <QIcon>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QStyle>
 #include <QTime>
 
 #include <memory>
@@ -343,6 +345,8 @@ bool TForm1::eventFilter(QObject* objet, QEvent* event)
     } else if (objet == client_ && type == QEvent::Resize) {
         placer_label13();
     } else if (objet == client_ && type == QEvent::MouseButtonDblClick) {
+        if (static_cast<QMouseEvent*>(event)->button() != Qt::LeftButton)
+            return false;
         FormDblClick();
         return true;
     } else if (objet == client_ && type == QEvent::MouseButtonRelease) {
@@ -397,6 +401,21 @@ void TForm1::resizeEvent(QResizeEvent* event)
 {
     zone_->resize(size());
     QWidget::resizeEvent(event);
+}
+
+// The width of the client area as the player sees it: the window's inner
+// width, less the vertical scroll bar when the window is lower than its
+// controls. The inner widget that holds the controls is never narrower than
+// they are, and takes its size only once the window shows.
+int TForm1::largeur_client() const
+{
+    const QSize etendue = client_->minimumSize();
+    const int barre = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, zone_);
+    bool verticale = height() < etendue.height();
+    const bool horizontale = width() < etendue.width();
+    if (horizontale && !verticale)
+        verticale = height() - barre < etendue.height();
+    return verticale ? width() - barre : width();
 }
 
 // Label13 keeps its distance from the right edge.
@@ -520,7 +539,7 @@ void TForm1::af_resultat_tirage()
 void TForm1::CentrerLabel(Etiquette* label)
 {
     const QString texte = label->text();
-    const int largeur_parent = label->parentWidget()->width();
+    const int largeur_parent = largeur_client();
     int depart = 0, pas = 0;
     if (label == Label_masque) {
         depart = 50;
@@ -562,7 +581,6 @@ void TForm1::ChargerListe(const QString& chemin)
 {
     systeme::curseur_sablier();
     Panel1->show();
-    Panel1->raise();
     systeme::repeindre(Panel1);
 
     const int longueur_min = longueur_min_pour_choix(RadioGroup_longueur_mot->itemIndex());

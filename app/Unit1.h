@@ -120,6 +120,7 @@ private:
     void sauver_parametres();
     void placer_label13();
     void placer_fenetre();
+    int largeur_client() const;
     void touche_champ(QObject* Sender, QChar& Key);
 
     QString executable_;

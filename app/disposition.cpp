@@ -220,11 +220,12 @@ void construire_controles(QWidget* client)
         if (arret->focusPolicy() != Qt::NoFocus)
             suivre(arret);
     }
-    // Labels are drawn on their parent's surface, below every windowed
-    // control, and among themselves a later one above an earlier one.
-    for (auto it = crees.crbegin(); it != crees.crend(); ++it)
-        if (qobject_cast<Etiquette*>(*it))
-            (*it)->lower();
+    // Labels and the speed button are drawn on their parent's surface, below
+    // every windowed control, and among themselves a later one above an
+    // earlier one.
+    for (qsizetype i = crees.size() - 1; i >= 0; --i)
+        if (lignes[std::size_t(i)].genre == Genre::etiquette || lignes[std::size_t(i)].genre == Genre::bouton_rapide)
+            crees.at(i)->lower();
 }
 
 QSize etendue_controles()

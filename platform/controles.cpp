@@ -14,6 +14,8 @@
 #include <QTextDocument>
 #include <QVBoxLayout>
 
+#include <limits>
+
 namespace {
 
 // Flags shared by the drawing and the measure of a label, so that the label
@@ -114,7 +116,8 @@ void Etiquette::paintEvent(QPaintEvent*)
 void Etiquette::mouseDoubleClickEvent(QMouseEvent* event)
 {
     event->accept();
-    emit double_clic();
+    if (event->button() == Qt::LeftButton)
+        emit double_clic();
 }
 
 void Etiquette::changeEvent(QEvent* event)
@@ -367,15 +370,22 @@ void Memo::mouseDoubleClickEvent(QMouseEvent* event)
 
 // --- ChampTexte ------------------------------------------------------------
 
-ChampTexte::ChampTexte(QWidget* parent) : QLineEdit(parent) {}
+ChampTexte::ChampTexte(QWidget* parent) : QLineEdit(parent)
+{
+    // Qt's default would cut a pasted text at 32,767 characters.
+    setMaxLength(std::numeric_limits<int>::max());
+}
 
 void ChampTexte::focusInEvent(QFocusEvent* event)
 {
     QLineEdit::focusInEvent(event);
     switch (event->reason()) {
-    case Qt::MouseFocusReason:
     case Qt::ActiveWindowFocusReason:
     case Qt::PopupFocusReason:
+        // The focus comes back to the field it never left, as far as the
+        // window is concerned: the player did not enter it.
+        return;
+    case Qt::MouseFocusReason:
         break;
     default:
         selectAll();

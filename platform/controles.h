@@ -17,6 +17,7 @@ class QRadioButton;
 
 // A one-line, opaque label that sizes itself to its text in its font. "&"
 // underlines the next character and is not shown; "&&" shows one "&".
+// double_clic() answers the left button only.
 // Until setCouleurFond is called the background is the parent's palette
 // Window colour, so it follows the parent when the parent's palette changes.
 class Etiquette : public QWidget {
@@ -149,9 +150,10 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 };
 
-// A one-line edit. entree_focus() runs when it receives the focus, for any
-// reason; the whole text is selected unless a click, a window activation or
-// a closing popup gave the focus. Every typed character (Enter as '\r') goes
+// A one-line edit without a length limit. entree_focus() runs when the
+// player enters it (Tab, a click, the program's setFocus), not when the
+// focus merely comes back with the window's activation or a closing popup;
+// the whole text is selected when it is entered other than by a click. Every typed character (Enter as '\r') goes
 // through sur_touche, which may change it; a character changed to '\0' is
 // dropped. Enter adds nothing to the text and goes no further (so no default
 // button of a dialog fires).

@@ -5,7 +5,10 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QColorDialog>
+#include <QComboBox>
+#include <QCloseEvent>
 #include <QFileDialog>
+#include <QFileSystemModel>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -47,7 +50,17 @@ class BoiteCentree : public QMessageBox {
 public:
     using QMessageBox::QMessageBox;
 
+    // True when the box was closed by its close box (or Alt+F4), which Qt
+    // reports as its Escape button.
+    bool fermee_par_le_cadre = false;
+
 protected:
+    void closeEvent(QCloseEvent* event) override
+    {
+        fermee_par_le_cadre = true;
+        QMessageBox::closeEvent(event);
+    }
+
     void showEvent(QShowEvent* event) override
     {
         QMessageBox::showEvent(event);
@@ -112,6 +125,8 @@ int boite_message(const QString& texte, const QString& titre, Icone icone, int b
 
     const int retour = executer(boite);
 
+    if (boite.fermee_par_le_cadre && (boutons & Non))
+        return Aucun;
     for (const Choix& c : std::as_const(choix))
         if (boite.clickedButton() == c.poussoir)
             return c.bouton;
@@ -244,6 +259,34 @@ void DialogueInformation::showEvent(QShowEvent* event)
 
 // --- File and colour choosers ----------------------------------------------
 
+namespace {
+
+// The patterns of a filter such as "Listes de mots (*liste*.*)", read the
+// way the game's filters were written for: "*.*" is every name, and a final
+// ".*" takes a name with any extension or none ("*liste*.*" is every name
+// holding "liste").
+QStringList motifs_du_filtre(const QString& filtre)
+{
+    const qsizetype ouvre = filtre.lastIndexOf(u'(');
+    const qsizetype ferme = filtre.lastIndexOf(u')');
+    const QString motifs = ouvre >= 0 && ferme > ouvre ? filtre.mid(ouvre + 1, ferme - ouvre - 1) : filtre;
+    QStringList lus;
+    for (QString m : motifs.split(u' ', Qt::SkipEmptyParts)) {
+        if (m.endsWith(QLatin1String(".*")))
+            m.chop(2);
+        lus.append(m.isEmpty() ? QStringLiteral("*") : m);
+    }
+    return lus;
+}
+
+void appliquer_filtre(QFileDialog& dialogue, const QString& filtre)
+{
+    if (auto* modele = dialogue.findChild<QFileSystemModel*>())
+        modele->setNameFilters(motifs_du_filtre(filtre));
+}
+
+} // namespace
+
 void preparer_choix_fichier(QFileDialog& dialogue, const QString& titre, const QString& dossier,
                             const QStringList& filtres)
 {
@@ -255,6 +298,16 @@ void preparer_choix_fichier(QFileDialog& dialogue, const QString& titre, const Q
     dialogue.setNameFilters(filtres);
     if (!filtres.isEmpty())
         dialogue.selectNameFilter(filtres.first());
+    // Qt shows its filters with their blanks simplified; they read as written.
+    if (auto* types = dialogue.findChild<QComboBox*>(QStringLiteral("fileTypeCombo")))
+        for (int i = 0; i < types->count() && i < filtres.size(); ++i)
+            types->setItemText(i, filtres.at(i));
+    // Qt reads "*.*" as names with a dot: each choice of filter is read
+    // again, once Qt has applied its own reading.
+    QObject::disconnect(&dialogue, &QFileDialog::filterSelected, nullptr, nullptr);
+    QObject::connect(&dialogue, &QFileDialog::filterSelected, &dialogue,
+                     [&dialogue](const QString& filtre) { appliquer_filtre(dialogue, filtre); });
+    appliquer_filtre(dialogue, dialogue.selectedNameFilter());
 }
 
 QString choisir_fichier(QFileDialog& dialogue)

@@ -29,14 +29,16 @@ void remplacer_executeur(Executeur executeur);
 
 enum class Icone { aucune, information, question, erreur };
 
-enum Bouton { Oui = 1, Non = 2, OK = 4 };
+// Aucun: a box with "&Non" closed by its close box, which is no answer.
+enum Bouton { Aucun = 0, Oui = 1, Non = 2, OK = 4 };
 
 // A standard message box (a QMessageBox) centred on the primary screen,
 // with the French buttons "&Oui", "&Non" and "OK" of `boutons` in that
-// order, the first one the default. Escape and the close box answer "&Non"
-// when it is there, else "OK". Returns the button pressed: the one clicked
-// in the box if any, else the runner's return value when it names a button
-// of the box, else the Escape answer. No button asked for gives "OK".
+// order, the first one the default. Escape answers "&Non" when it is there,
+// else "OK"; the close box answers Aucun when "&Non" is there, else "OK".
+// Returns the button pressed: the one clicked in the box if any, else the
+// runner's return value when it names a button of the box, else the Escape
+// answer. No button asked for gives "OK".
 int boite_message(const QString& texte, const QString& titre, Icone icone, int boutons);
 
 // An error box titled "Erreur" with a single "OK".
@@ -98,6 +100,8 @@ private:
 };
 
 // Prepares a file-open dialog that accepts a typed name of a missing file.
+// Its filters read "*.*" as every name and a final ".*" as any extension
+// or none.
 void preparer_choix_fichier(QFileDialog& dialogue, const QString& titre, const QString& dossier,
                             const QStringList& filtres);
 

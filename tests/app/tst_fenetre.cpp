@@ -11,6 +11,7 @@
 #include <QColorDialog>
 #include <QFileDialog>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTest>
 
 namespace {
@@ -47,6 +48,9 @@ private slots:
     void visionneuse_de_liste();
     void liste_illisible_laisse_la_fenetre_utilisable();
     void effacer_les_resultats();
+    void mot_centre_dans_la_zone_vue_data();
+    void mot_centre_dans_la_zone_vue();
+    void empilement_des_controles();
 };
 
 void TestFenetre::controles_en_place()
@@ -312,6 +316,12 @@ void TestFenetre::couleur_du_fond()
     QTest::mouseDClick(f.client(), Qt::LeftButton, {}, QPoint(5, 5));
     QCOMPARE(vue, QColor(10, 20, 30));
     QCOMPARE(f.couleur_fond(), QColor(10, 20, 30));
+
+    // Only the left button opens it.
+    const qsizetype vus = banc.vus.size();
+    QTest::mouseDClick(f.client(), Qt::RightButton, {}, QPoint(5, 5));
+    QTest::mouseDClick(f.Label18, Qt::RightButton, {}, QPoint(5, 5));
+    QCOMPARE(banc.vus.size(), vus);
 }
 
 void TestFenetre::recherche_web_depuis_le_journal()
@@ -338,13 +348,22 @@ void TestFenetre::recherche_web_depuis_le_journal()
     QCOMPARE(banc.lances[0].genre, lanceur::Lancement::Genre::adresse);
     QCOMPARE(banc.lances[0].cible, QString::fromUtf8("https://www.bing.com/search?q=définition+onjour"));
 
+    // Only "&Non" (or Escape) stops: the box closed by its close box goes on.
+    banc.repondre([](QDialog& d) {
+        d.show();
+        d.close();
+        return d.result();
+    });
+    f.Memo1DblClick();
+    QCOMPARE(banc.lances.size(), 2);
+
     // Past the last line: nothing.
     c.movePosition(QTextCursor::End);
     f.Memo1->setTextCursor(c);
     const int vus = banc.vus.size();
     f.Memo1DblClick();
     QCOMPARE(banc.vus.size(), vus);
-    QCOMPARE(banc.lances.size(), 1);
+    QCOMPARE(banc.lances.size(), 2);
 }
 
 void TestFenetre::visionneuse_de_liste()
@@ -390,6 +409,76 @@ void TestFenetre::effacer_les_resultats()
     QCOMPARE(f.Memo1->nombre_lignes(), 0);
     f.close();
     QCOMPARE(banc.lire(banc.fichier_mem()), std::string());
+}
+
+// The mask, its letter count and the wrong-letters line stand in the middle
+// of the client area the player sees: from the first word on, and also when
+// the window is narrower than its controls (then with a scroll bar).
+void TestFenetre::mot_centre_dans_la_zone_vue_data()
+{
+    QTest::addColumn<QSize>("taille");
+    QTest::newRow("first word, window as built") << QSize();
+    QTest::newRow("window narrower and lower than its controls") << QSize(900, 500);
+}
+
+void TestFenetre::mot_centre_dans_la_zone_vue()
+{
+    QFETCH(QSize, taille);
+    BancFenetre banc;
+    banc.ecrire(QStringLiteral("dictionnaires/mini liste 1461 mots.txt"), liste_simple);
+    TForm1& f = banc.demarrer();
+    if (taille.isValid()) {
+        f.resize(taille);
+        f.Panel_tirage_new_motClick(&f);
+    }
+    f.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f));
+    const int vue = f.findChild<QScrollArea*>()->viewport()->width();
+    QVERIFY(vue > 0);
+    for (Etiquette* e : {f.Label_masque, f.Label11, f.Label4})
+        QCOMPARE(e->x(), (vue - e->width()) / 2);
+}
+
+namespace {
+
+// The layout's controls under `parent`, from the lowest to the highest.
+QStringList empilement(QWidget* parent)
+{
+    QStringList noms;
+    for (QObject* o : parent->children())
+        if (o->isWidgetType() && !o->objectName().isEmpty() && o->objectName() != QLatin1String("qt_scrollarea_viewport"))
+            noms.append(o->objectName());
+    return noms;
+}
+
+QStringList empilement_attendu(const char* parent)
+{
+    QStringList etiquettes, fenetres;
+    for (const Controle& c : controles_fenetre()) {
+        if (qstrcmp(c.parent ? c.parent : "", parent) != 0)
+            continue;
+        (c.genre == Genre::etiquette || c.genre == Genre::bouton_rapide ? etiquettes : fenetres)
+            .append(QString::fromUtf8(c.nom));
+    }
+    return etiquettes + fenetres;
+}
+
+} // namespace
+
+// Labels lie below every windowed control, and among themselves in layout
+// order, a later one above an earlier one; so do the windowed controls. A
+// list load does not bring the waiting panel over the extract panel.
+void TestFenetre::empilement_des_controles()
+{
+    BancFenetre banc;
+    banc.ecrire(QStringLiteral("dictionnaires/mini liste 1461 mots.txt"), liste_simple);
+    TForm1& f = banc.demarrer();
+    f.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f));
+    f.Button3Click();
+    f.RadioGroup_longueur_mot->setItemIndex(1);  // loads the list again
+    QCOMPARE(empilement(f.client()), empilement_attendu(""));
+    QCOMPARE(empilement(f.Panel2), empilement_attendu("Panel2"));
 }
 
 QTEST_MAIN(TestFenetre)

@@ -83,6 +83,8 @@ private slots:
     void champ_entree_n_ajoute_rien_et_ne_valide_pas_le_dialogue();
     void champ_focus_data();
     void champ_focus();
+    void champ_sans_limite_de_longueur();
+    void groupe_radio_un_arret_de_tabulation();
 };
 
 // --- Etiquette ---------------------------------------------------------------
@@ -191,6 +193,9 @@ void TestControles::etiquette_double_clic()
     e.setText(QStringLiteral("un double click sur ce fond"));
     QSignalSpy spy(&e, &Etiquette::double_clic);
     QTest::mouseDClick(&e, Qt::LeftButton, {}, QPoint(5, 5));
+    QCOMPARE(spy.count(), 1);
+    QTest::mouseDClick(&e, Qt::RightButton, {}, QPoint(5, 5));
+    QTest::mouseDClick(&e, Qt::MiddleButton, {}, QPoint(5, 5));
     QCOMPARE(spy.count(), 1);
 }
 
@@ -490,6 +495,7 @@ void TestControles::champ_focus_data()
     QTest::newRow("by the program, all selected") << "program" << "abc";
     QTest::newRow("by Tab, all selected") << "tab" << "abc";
     QTest::newRow("by a click, nothing selected") << "click" << "";
+    QTest::newRow("back with the window, not entered") << "window" << "";
 }
 
 void TestControles::champ_focus()
@@ -511,6 +517,23 @@ void TestControles::champ_focus()
     avant->setFocus();
     QTRY_VERIFY(avant->hasFocus());
 
+    if (par == u"window") {
+        // The player leaves for another window from the field, then comes back.
+        champ->setFocus(Qt::MouseFocusReason);
+        QTRY_VERIFY(champ->hasFocus());
+        champ->deselect();
+        QWidget autre;
+        autre.show();
+        autre.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&autre));
+        QSignalSpy entrees(champ, &ChampTexte::entree_focus);
+        fenetre.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&fenetre));
+        QTRY_VERIFY(champ->hasFocus());
+        QCOMPARE(entrees.count(), 0);
+        QCOMPARE(champ->selectedText(), selection);
+        return;
+    }
     QSignalSpy entrees(champ, &ChampTexte::entree_focus);
     if (par == u"program")
         champ->setFocus(Qt::OtherFocusReason);
@@ -522,6 +545,52 @@ void TestControles::champ_focus()
     QTRY_VERIFY(champ->hasFocus());
     QCOMPARE(entrees.count(), 1);
     QCOMPARE(champ->selectedText(), selection);
+}
+
+void TestControles::champ_sans_limite_de_longueur()
+{
+    ChampTexte champ;
+    const QString long_texte(100000, u'a');
+    champ.setText(long_texte);
+    QCOMPARE(champ.text().size(), long_texte.size());
+    champ.clear();
+    champ.insert(long_texte);
+    QCOMPARE(champ.text().size(), long_texte.size());
+}
+
+// Tab enters the group on its selected item and leaves it at the next
+// control; the arrows move the selection among the items.
+void TestControles::groupe_radio_un_arret_de_tabulation()
+{
+    QWidget fenetre;
+    auto* avant = new QPushButton(QStringLiteral("avant"), &fenetre);
+    auto* g = new GroupeRadio(&fenetre);
+    auto* apres = new QPushButton(QStringLiteral("apres"), &fenetre);
+    auto* mise_en_page = new QVBoxLayout(&fenetre);
+    mise_en_page->addWidget(avant);
+    mise_en_page->addWidget(g);
+    mise_en_page->addWidget(apres);
+    g->setItems({QStringLiteral("5 vies"), QStringLiteral("7 vies"), QStringLiteral("sans limite")});
+    g->setItemIndex(1);
+    QWidget::setTabOrder(avant, g->items().first());
+    for (qsizetype i = 1; i < g->items().size(); ++i)
+        QWidget::setTabOrder(g->items().at(i - 1), g->items().at(i));
+    QWidget::setTabOrder(g->items().last(), apres);
+    fenetre.show();
+    fenetre.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&fenetre));
+    avant->setFocus();
+    QTRY_VERIFY(avant->hasFocus());
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), g->items().at(1));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    QCOMPARE(g->itemIndex(), 2);
+    QCOMPARE(QApplication::focusWidget(), g->items().at(2));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(apres));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    QCOMPARE(QApplication::focusWidget(), g->items().at(2));
 }
 
 QTEST_MAIN(TestControles)

@@ -6,6 +6,8 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QColorDialog>
+#include <QComboBox>
+#include <QListView>
 #include <QFileDialog>
 #include <QLabel>
 #include <QMessageBox>
@@ -102,6 +104,8 @@ private slots:
 
     void choix_fichier_accepte_un_nom_absent();
     void choix_fichier_annule();
+    void choix_fichier_filtres_data();
+    void choix_fichier_filtres();
     void choix_couleur();
 };
 
@@ -123,7 +127,7 @@ void TestDialogues::boite_message_reponse_data()
     QTest::newRow("Oui clicked") << (Bouton::Oui | Bouton::Non) << "click &Oui" << int(Bouton::Oui);
     QTest::newRow("Non clicked") << (Bouton::Oui | Bouton::Non) << "click &Non" << int(Bouton::Non);
     QTest::newRow("Escape answers Non") << (Bouton::Oui | Bouton::Non) << "escape" << int(Bouton::Non);
-    QTest::newRow("close box answers Non") << (Bouton::Oui | Bouton::Non) << "close" << int(Bouton::Non);
+    QTest::newRow("close box is no answer") << (Bouton::Oui | Bouton::Non) << "close" << int(Bouton::Aucun);
     QTest::newRow("OK clicked") << int(Bouton::OK) << "click OK" << int(Bouton::OK);
     QTest::newRow("Escape on OK alone answers OK") << int(Bouton::OK) << "escape" << int(Bouton::OK);
     QTest::newRow("close box on OK alone answers OK") << int(Bouton::OK) << "close" << int(Bouton::OK);
@@ -323,6 +327,52 @@ void TestDialogues::choix_fichier_annule()
         return dlg.result();
     });
     QCOMPARE(dialogues::choisir_fichier(d), QString());
+}
+
+void TestDialogues::choix_fichier_filtres_data()
+{
+    QTest::addColumn<int>("filtre");
+    QTest::addColumn<QStringList>("montres");
+    QTest::newRow("word lists: every name holding liste, dot or not")
+        << 0 << QStringList{QStringLiteral("liste"), QStringLiteral("ma liste.txt")};
+    QTest::newRow("all: every name, dot or not")
+        << 1 << QStringList{QStringLiteral("lisez-moi"), QStringLiteral("liste"), QStringLiteral("ma liste.txt"),
+                            QStringLiteral("mots.txt")};
+}
+
+void TestDialogues::choix_fichier_filtres()
+{
+    QFETCH(int, filtre);
+    QFETCH(QStringList, montres);
+    QTemporaryDir dossier;
+    for (const char* nom : {"liste", "lisez-moi", "ma liste.txt", "mots.txt"}) {
+        QFile f(dossier.filePath(QString::fromLatin1(nom)));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+    }
+    QFileDialog d;
+    dialogues::preparer_choix_fichier(d, QStringLiteral("fichier source des mots"), dossier.path(),
+                                      {QStringLiteral("Listes de mots (*liste*.*)"), QStringLiteral(" tous (*.*)")});
+    d.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&d));
+    auto* types = d.findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+    QVERIFY(types);
+    // Shown as written, leading blank included.
+    QCOMPARE(types->itemText(1), QStringLiteral(" tous (*.*)"));
+    // The player picks the filter in its list.
+    for (int i = 0; i < filtre; ++i)
+        QTest::keyClick(types, Qt::Key_Down);
+    QCOMPARE(d.selectedNameFilter(), types->itemText(filtre));
+
+    auto* vue = d.findChild<QListView*>(QStringLiteral("listView"));
+    QVERIFY(vue);
+    const auto noms = [vue] {
+        QStringList n;
+        for (int i = 0; i < vue->model()->rowCount(vue->rootIndex()); ++i)
+            n.append(vue->model()->index(i, 0, vue->rootIndex()).data().toString());
+        n.sort();
+        return n;
+    };
+    QTRY_COMPARE(noms(), montres);
 }
 
 void TestDialogues::choix_couleur()

@@ -39,10 +39,11 @@ protected:
         if (objet == fenetre_ && (type == QEvent::Move || type == QEvent::Resize || type == QEvent::Show ||
                                   type == QEvent::WindowActivate) &&
             fenetre_->isVisible() && fenetre_->frameGeometry() != fenetre_->geometry()) {
+            // Run once the event that told it is over: resizing or moving
+            // the window from inside its own move or resize leaves it unpainted.
             fenetre_->removeEventFilter(this);
-            const std::function<void()> action = std::move(action_);
+            QMetaObject::invokeMethod(fenetre_, std::move(action_), Qt::QueuedConnection);
             deleteLater();
-            action();
         }
         return false;
     }

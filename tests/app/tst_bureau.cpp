@@ -109,6 +109,7 @@ void TestBureau::programme_sur_le_bureau()
     QCOMPARE(fichiers_sous(maison.path()), QStringList());
 }
 
+// Each box's title as the window manager shows it, and its place.
 void TestBureau::titres_des_boites_data()
 {
     QTest::addColumn<int>("boite");
@@ -123,10 +124,18 @@ void TestBureau::titres_des_boites()
     QFETCH(int, boite);
     QFETCH(QString, titre);
     QString vu;
+    bool centree = false;
     dialogues::remplacer_executeur([&](QDialog& d) {
         d.show();
-        bureau::attendre([&] { return !bureau::nom(bureau::fenetre_de(&d)).isEmpty(); });
-        vu = bureau::nom(bureau::fenetre_de(&d));
+        const bureau::Fenetre x = bureau::fenetre_de(&d);
+        bureau::attendre([&] { return !bureau::nom(x).isEmpty(); });
+        vu = bureau::nom(x);
+        // Centred on the screen by its outer size, frame included.
+        const QPoint centre_ecran(bureau::ecran().width() / 2, bureau::ecran().height() / 2);
+        centree = bureau::attendre([&] {
+            const QPoint ecart = bureau::exterieur(x).center() - centre_ecran;
+            return !bureau::cadre(x).isNull() && std::abs(ecart.x()) <= 1 && std::abs(ecart.y()) <= 1;
+        });
         d.done(0);
         return 0;
     });
@@ -137,6 +146,7 @@ void TestBureau::titres_des_boites()
     }
     dialogues::remplacer_executeur({});
     QCOMPARE(vu, titre);
+    QVERIFY(centree);
 }
 
 void TestBureau::tabulation_data()

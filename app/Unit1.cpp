@@ -586,22 +586,19 @@ void TForm1::ChargerListe(const QString& chemin)
     const int longueur_min = longueur_min_pour_choix(RadioGroup_longueur_mot->itemIndex());
     const QString& nom = chemin;
     if (QFileInfo(nom).isFile()) {
-        QFile fichier(nom);
-        std::string octets;
-        bool lu = fichier.open(QIODevice::ReadOnly);
-        if (lu) {
-            const QByteArray tout = fichier.readAll();
-            lu = fichier.error() == QFileDevice::NoError;
-            octets.assign(tout.constData(), std::size_t(tout.size()));
-        }
-        if (lu) {
-            installer_liste(etat, lire_liste(std::move(octets), longueur_min));
+        ResultatLecture lu = lire_fichier_liste(QFile::encodeName(nom).toStdString(), longueur_min);
+        if (lu.etat == ResultatLecture::Etat::lue) {
+            installer_liste(etat, std::move(lu.liste));
             Label14->setText(q(texte_nombre_mots(etat.liste_mots.size())));
         } else {
             systeme::curseur_fleche();
             Panel1->hide();
-            dialogues::message_erreur(QStringLiteral("La liste de mots n'a pas pu \u00eatre lue :\n%1\n\n%2")
-                                          .arg(nom, fichier.errorString()));
+            if (lu.etat == ResultatLecture::Etat::trop_grande)
+                dialogues::message_erreur(
+                    QStringLiteral("La liste de mots est trop grande pour le jeu (4 Go au plus) :\n%1").arg(nom));
+            else
+                dialogues::message_erreur(QStringLiteral("La liste de mots n'a pas pu \u00eatre lue :\n%1\n\n%2")
+                                              .arg(nom, QString::fromLocal8Bit(lu.erreur)));
         }
     }
 
@@ -712,20 +709,21 @@ void TForm1::Button_extraitClick(QObject*)
 
     // A character that the list's encoding cannot hold matches nothing.
     const bool motif_valide = debut.empty() ? contenu_complet : debut_complet;
-    std::size_t n = 0;
     if (motif_valide)
-        n = extraire(etat.liste_mots, debut, contenu, etat.liste_extrait,
-                     [this](std::size_t k) { Label24->setText(QStringLiteral("n = %1").arg(k)); });
+        etat.liste_extrait = extraire(etat.liste_mots, debut, contenu,
+                                      [this](std::size_t k) { Label24->setText(QStringLiteral("n = %1").arg(k)); });
+    const std::size_t n = etat.liste_extrait.size();
 
     Label24->setText(QStringLiteral("n = %1").arg(n));
     systeme::repeindre(Label24);
     systeme::repeindre(Label25);
 
-    // The memo reads the entries in sight as it shows them, from its own
-    // copy: a list load refills liste_extrait, and the memo keeps the extract.
-    auto montre = std::make_shared<const ListeChaines>(etat.liste_extrait);
-    Memo2->afficher({qsizetype(montre->size()),
-                     [montre](qsizetype i) { return vers_qstring((*montre)[std::size_t(i)]); }});
+    // The memo reads the entries in sight as it shows them, from the
+    // extract's store: a list load later refills liste_extrait, and the memo
+    // keeps the extract alive and shown.
+    Memo2->afficher({qsizetype(n), [extrait = etat.liste_extrait](qsizetype i) {
+                         return vers_qstring(extrait[std::size_t(i)]);
+                     }});
     Memo2->show();
     systeme::curseur_fleche();
 }

@@ -36,8 +36,8 @@ void extraction_contenant(benchmark::State& etat, const char* motif)
 {
     std::size_t n = 0;
     for (auto _ : etat) {
-        ListeChaines extrait;
-        n = extraire(liste(), "", motif, extrait, [](std::size_t k) { benchmark::DoNotOptimize(k); });
+        ListeChaines extrait = extraire(liste(), "", motif, [](std::size_t k) { benchmark::DoNotOptimize(k); });
+        n = extrait.size();
         benchmark::DoNotOptimize(extrait);
     }
     etat.counters["pris"] = static_cast<double>(n);
@@ -58,8 +58,8 @@ void extraction_commencant(benchmark::State& etat, const char* motif)
 {
     std::size_t n = 0;
     for (auto _ : etat) {
-        ListeChaines extrait;
-        n = extraire(liste(), motif, "", extrait, [](std::size_t k) { benchmark::DoNotOptimize(k); });
+        ListeChaines extrait = extraire(liste(), motif, "", [](std::size_t k) { benchmark::DoNotOptimize(k); });
+        n = extrait.size();
         benchmark::DoNotOptimize(extrait);
     }
     etat.counters["pris"] = static_cast<double>(n);

@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QProcess>
@@ -27,7 +28,8 @@
 namespace {
 
 QString dossier_binaires;
-QTemporaryDir* jeu = nullptr;  // the game's folder: its settings, log and lists
+QTemporaryDir* jeu = nullptr;       // the game's folder: its settings, log and lists
+QTemporaryDir* jeu_francais = nullptr;  // a game whose saved list is Debian's French list
 
 double lancer(const QString& programme, const QStringList& arguments)
 {
@@ -64,6 +66,17 @@ void BM_demarrage_talvoreen(benchmark::State& state)
 {
     mesurer(state, dossier_binaires + QStringLiteral("/demarrage_talvoreen"),
             {jeu->path() + QStringLiteral("/talvoreen")});
+}
+
+// The same start-up with Debian's French dictionary as the saved list.
+void BM_demarrage_talvoreen_francais(benchmark::State& state)
+{
+    if (!QFileInfo::exists(QStringLiteral("/usr/share/dict/french"))) {
+        state.SkipWithError("/usr/share/dict/french is missing (package wfrench)");
+        return;
+    }
+    mesurer(state, dossier_binaires + QStringLiteral("/demarrage_talvoreen"),
+            {jeu_francais->path() + QStringLiteral("/talvoreen")});
 }
 
 // A list of `n` lines, entries of 3 to 25 letters that all begin with "x",
@@ -109,11 +122,8 @@ void BM_lecteur_seul(benchmark::State& state)
     for (auto _ : state) {
         QElapsedTimer t;
         t.start();
-        QFile f(chemin);
-        f.open(QIODevice::ReadOnly);
-        const QByteArray b = f.readAll();
-        ListeLue l = lire_liste(std::string(b.constData(), std::size_t(b.size())), 1);
-        benchmark::DoNotOptimize(l.mots.size());
+        ResultatLecture l = lire_fichier_liste(chemin.toStdString(), 1);
+        benchmark::DoNotOptimize(l.liste.mots.size());
         state.SetIterationTime(double(t.nsecsElapsed()) / 1e9);
     }
 }
@@ -189,6 +199,7 @@ BENCHMARK(BM_extrait_affiche)->Arg(100'000)->Arg(1'000'000)->UseManualTime()->It
 BENCHMARK(BM_setPlainText_seul)->Arg(100'000)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_demarrage_programme_nu)->UseManualTime()->Iterations(15)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_demarrage_talvoreen)->UseManualTime()->Iterations(15)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_demarrage_talvoreen_francais)->UseManualTime()->Iterations(15)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_lecteur_seul)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ChargerListe)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
 
@@ -205,6 +216,14 @@ int main(int argc, char** argv)
     const QString source = QStringLiteral(TALVOREEN_DICTIONNAIRES);
     for (const QString& nom : QDir(source).entryList(QDir::Files))
         QFile::copy(source + QLatin1Char('/') + nom, dossier.path() + QStringLiteral("/dictionnaires/") + nom);
+    // The second game starts on the French list: its settings name it.
+    QTemporaryDir dossier_francais;
+    jeu_francais = &dossier_francais;
+    {
+        QFile ini(dossier_francais.path() + QStringLiteral("/talvoreen.ini"));
+        ini.open(QIODevice::WriteOnly);
+        ini.write("/usr/share/dict\r\nfrench\r\n0\r\n0\r\n\r\n\r\n\r\n\r\n\r\n\r\n");
+    }
 
     // Keep each benchmark's mean for the ratios printed at the end.
     struct Rapporteur : benchmark::ConsoleReporter {
@@ -233,7 +252,8 @@ int main(int argc, char** argv)
         if (ta > 0 && tb > 0)
             std::printf("%s / %s = %.2f\n", a, b, ta / tb);
     };
-    ratio("BM_demarrage_talvoreen", "BM_demarrage_programme_nu");
+    ratio("BM_demarrage_talvoreen/", "BM_demarrage_programme_nu");
+    ratio("BM_demarrage_talvoreen_francais", "BM_demarrage_talvoreen/");
     ratio("BM_ChargerListe", "BM_lecteur_seul");
     ratio("BM_extrait_affiche/100000", "BM_setPlainText_seul/100000");
     ratio("BM_extrait_affiche/1000000", "BM_ChargerListe");

@@ -1,25 +1,45 @@
-// Reading a word list of a million lines: the reader against a bare split
-// into lines, lines with a correct "â" against plain lines, and the memory
-// that the loaded list holds against the size of its file.
+// Reading word lists. Debian's French dictionary (UTF-8 as shipped, and its
+// Windows-1252 conversion made here) read file to lists, against the naive
+// std::getline into a std::vector<std::string>; a made-up list of a million
+// lines read warm against a bare memchr split of the same bytes; its first
+// load in a fresh process against a warm load, and the memory it holds
+// against the size of its file.
+//
+// Run with no argument. The first load is measured in a child process
+// started with "--premier-chargement FILE".
 
 #include "generer_liste.h"
 #include "rapport_ratios.h"
+#include "wordlist/cp1252.h"
 #include "wordlist/liste_fichier.h"
 
 #include <benchmark/benchmark.h>
 
+#include <QByteArray>
+#include <QCoreApplication>
+#include <QFile>
+#include <QProcess>
+#include <QString>
+#include <QTemporaryDir>
+
 #include <chrono>
+#include <ctime>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <limits>
 #include <map>
+#include <string>
+#include <vector>
 
 #include <malloc.h>
 
 namespace {
 
 constexpr std::size_t nb_lignes = 1'000'000;
+const char* const francais = "/usr/share/dict/french";
+
+std::map<std::string, std::string> fichiers;  // name -> path, made by main
 
 const std::string& liste(SorteListe sorte)
 {
@@ -28,6 +48,54 @@ const std::string& liste(SorteListe sorte)
     if (it == listes.end())
         it = listes.emplace(sorte, GenerateurListe(1461 + static_cast<int>(sorte)).liste(nb_lignes, sorte)).first;
     return it->second;
+}
+
+// The bytes held by the lists read from one file (they share one store).
+std::size_t octets_tenus(const ListeLue& lue)
+{
+    return lue.mots.octets_utilises();
+}
+
+ListeLue lire(const std::string& chemin)
+{
+    ResultatLecture r = lire_fichier_liste(chemin, 1);
+    return std::move(r.liste);
+}
+
+// The naive program: every line into its own std::string.
+void getline_vecteur(benchmark::State& etat, const char* nom)
+{
+    const std::string& chemin = fichiers[nom];
+    auto une_fois = [&] {
+        std::ifstream f(chemin, std::ios::binary);
+        std::vector<std::string> lignes;
+        std::string ligne;
+        while (std::getline(f, ligne))
+            lignes.push_back(ligne);
+        return lignes;
+    };
+    benchmark::DoNotOptimize(une_fois());  // warm-up, not timed
+    std::size_t n = 0;
+    for (auto _ : etat) {
+        std::vector<std::string> lignes = une_fois();
+        n = lignes.size();
+        benchmark::DoNotOptimize(lignes);
+    }
+    etat.counters["lignes"] = static_cast<double>(n);
+}
+
+// The game's reader, file to lists.
+void lecteur_fichier(benchmark::State& etat, const char* nom)
+{
+    const std::string& chemin = fichiers[nom];
+    benchmark::DoNotOptimize(lire(chemin));  // warm-up, not timed
+    std::size_t n = 0;
+    for (auto _ : etat) {
+        ListeLue lue = lire(chemin);
+        n = lue.mots.size();
+        benchmark::DoNotOptimize(lue);
+    }
+    etat.counters["mots"] = static_cast<double>(n);
 }
 
 // The baseline: finding every line end with memchr, nothing kept.
@@ -52,15 +120,18 @@ void decoupage_memchr(benchmark::State& etat, SorteListe sorte)
     etat.SetBytesProcessed(static_cast<std::int64_t>(etat.iterations() * octets.size()));
 }
 
+// The reader on bytes already in memory (their copy into the reader's
+// buffer is not timed).
 void lecteur(benchmark::State& etat, SorteListe sorte)
 {
     const std::string& octets = liste(sorte);
     std::size_t mots = 0;
+    benchmark::DoNotOptimize(lire_liste(octets, 1));  // warm-up, not timed
     for (auto _ : etat) {
         etat.PauseTiming();
-        std::string copie = octets;
+        Tampon copie = Tampon::copie_de(octets);
         etat.ResumeTiming();
-        ListeLue lue = lire_liste(std::move(copie), 1);
+        ListeLue lue = lire_tampon(std::move(copie), octets.size(), 1);
         mots = lue.mots.size();
         benchmark::DoNotOptimize(lue);
         etat.PauseTiming();
@@ -71,10 +142,15 @@ void lecteur(benchmark::State& etat, SorteListe sorte)
     etat.SetBytesProcessed(static_cast<std::int64_t>(etat.iterations() * octets.size()));
 }
 
-BENCHMARK_CAPTURE(decoupage_memchr, melange, SorteListe::melange)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(lecteur, melange, SorteListe::melange)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(lecteur, simple, SorteListe::simple)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(lecteur, chapeau, SorteListe::chapeau)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(getline_vecteur, francais_utf8, "francais_utf8")->Unit(benchmark::kMillisecond)->MinTime(1);
+BENCHMARK_CAPTURE(lecteur_fichier, francais_utf8, "francais_utf8")->Unit(benchmark::kMillisecond)->MinTime(1);
+BENCHMARK_CAPTURE(getline_vecteur, francais_cp1252, "francais_cp1252")->Unit(benchmark::kMillisecond)->MinTime(1);
+BENCHMARK_CAPTURE(lecteur_fichier, francais_cp1252, "francais_cp1252")->Unit(benchmark::kMillisecond)->MinTime(1);
+BENCHMARK_CAPTURE(lecteur_fichier, million, "million")->Unit(benchmark::kMillisecond)->Iterations(8);
+BENCHMARK_CAPTURE(decoupage_memchr, melange, SorteListe::melange)->Unit(benchmark::kMillisecond)->MinTime(1);
+BENCHMARK_CAPTURE(lecteur, melange, SorteListe::melange)->Unit(benchmark::kMillisecond)->Iterations(8);
+BENCHMARK_CAPTURE(lecteur, simple, SorteListe::simple)->Unit(benchmark::kMillisecond)->Iterations(8);
+BENCHMARK_CAPTURE(lecteur, chapeau, SorteListe::chapeau)->Unit(benchmark::kMillisecond)->Iterations(8);
 
 // Returns a field of /proc/self/status in bytes ("VmRSS", "VmHWM").
 std::size_t memoire_processus(const char* champ)
@@ -91,50 +167,109 @@ std::size_t memoire_processus(const char* champ)
     return 0;
 }
 
-// The first load of the process: its memory is fresh from the system, so
-// that this load also pays the first touch of every page it writes.
-void mesurer_premier_chargement()
+// The processor time of the process, the system's included (page faults
+// are paid there): the machine may be shared, and the load runs on one thread.
+double temps_processeur_ms()
 {
-    std::string octets = liste(SorteListe::melange);
-    const double taille = static_cast<double>(octets.size());
-    {
-        // Resets the peak so that it measures this load alone.
-        std::ofstream("/proc/self/clear_refs") << "5";
-    }
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
+// In the child: the first load of the process, whose memory is fresh from
+// the system, so that the load also pays the first touch of every page.
+int premier_chargement(const std::string& chemin)
+{
+    std::ofstream("/proc/self/clear_refs") << "5";  // the peak measures this load alone
     const std::size_t rss_avant = memoire_processus("VmRSS");
     const auto debut = std::chrono::steady_clock::now();
-    ListeLue lue = lire_liste(std::move(octets), 1);
+    const double cpu_debut = temps_processeur_ms();
+    ListeLue lue = lire(chemin);
+    const double cpu = temps_processeur_ms() - cpu_debut;
     const auto fin = std::chrono::steady_clock::now();
     const std::size_t rss_apres = memoire_processus("VmRSS");
     const std::size_t pic = memoire_processus("VmHWM");
-    const std::size_t tenus = lue.lignes.octets_utilises() + lue.mots.octets_utilises() + lue.definitions.octets_utilises();
-    std::printf("First load, %zu lines, file %.1f MB: %.0f ms (pages touched for the first time)\n", lue.lignes.size(),
-                taille / 1e6, std::chrono::duration<double, std::milli>(fin - debut).count());
-    std::printf("MEMORY bytes of the three lists (lines, entries, definitions) / file: %.2f  (%.1f MB)\n",
-                static_cast<double>(tenus) / taille, static_cast<double>(tenus) / 1e6);
-    std::printf("MEMORY resident once loaded / file: %.2f\n",
-                (taille + static_cast<double>(rss_apres) - static_cast<double>(rss_avant)) / taille);
-    std::printf("MEMORY resident at the peak of the load / file: %.2f\n",
-                (taille + static_cast<double>(pic) - static_cast<double>(rss_avant)) / taille);
+    std::ifstream f(chemin, std::ios::binary | std::ios::ate);
+    const double taille = static_cast<double>(f.tellg());
+    std::printf("%.3f %.3f %zu %.4f %.4f %.4f\n", cpu, std::chrono::duration<double, std::milli>(fin - debut).count(),
+                lue.lignes.size(), static_cast<double>(octets_tenus(lue)) / taille,
+                static_cast<double>(rss_apres - rss_avant) / taille, static_cast<double>(pic - rss_avant) / taille);
+    return 0;
+}
+
+bool ecrire(const QString& chemin, const std::string& octets)
+{
+    QFile f(chemin);
+    return f.open(QIODevice::WriteOnly) && f.write(octets.data(), qint64(octets.size())) == qint64(octets.size());
 }
 
 }  // namespace
 
 int main(int argc, char** argv)
 {
+    if (argc == 3 && std::strcmp(argv[1], "--premier-chargement") == 0)
+        return premier_chargement(argv[2]);
+
+    QCoreApplication application(argc, argv);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
-    mesurer_premier_chargement();
-    // From here on freed memory stays in the process and is used again, so
-    // that the timings measure the reading and not the system's first touch
-    // of fresh pages (costly in a virtual machine).
+
+    QTemporaryDir dossier;
+    QFile source(QString::fromLatin1(francais));
+    if (!source.open(QIODevice::ReadOnly)) {
+        std::fprintf(stderr, "%s is missing: install the wfrench package (scripts/installer.sh)\n", francais);
+        return 1;
+    }
+    const QByteArray utf8 = source.readAll();
+    fichiers["francais_utf8"] = francais;
+    fichiers["francais_cp1252"] = dossier.filePath(QStringLiteral("francais-cp1252.txt")).toStdString();
+    fichiers["million"] = dossier.filePath(QStringLiteral("million.txt")).toStdString();
+    if (!ecrire(QString::fromStdString(fichiers["francais_cp1252"]), depuis_qstring(QString::fromUtf8(utf8)))
+        || !ecrire(QString::fromStdString(fichiers["million"]), liste(SorteListe::melange))) {
+        std::fprintf(stderr, "cannot write the lists in %s\n", qPrintable(dossier.path()));
+        return 1;
+    }
+
+    // The first load, in a fresh process, three times (the best is kept).
+    double premier = std::numeric_limits<double>::max();
+    std::string mesure;
+    for (int i = 0; i < 3; ++i) {
+        QProcess enfant;
+        enfant.start(QCoreApplication::applicationFilePath(),
+                     {QStringLiteral("--premier-chargement"), QString::fromStdString(fichiers["million"])});
+        if (!enfant.waitForFinished(120000) || enfant.exitCode() != 0) {
+            std::fprintf(stderr, "the first-load child failed\n");
+            return 1;
+        }
+        const std::string sortie = enfant.readAllStandardOutput().toStdString();
+        double ms = 0;
+        if (std::sscanf(sortie.c_str(), "%lf", &ms) == 1 && ms < premier) {
+            premier = ms;
+            mesure = sortie;
+        }
+    }
+    double ms = 0, mur = 0, tenus = 0, residents = 0, pic = 0;
+    std::size_t lignes = 0;
+    std::sscanf(mesure.c_str(), "%lf %lf %zu %lf %lf %lf", &ms, &mur, &lignes, &tenus, &residents, &pic);
+    std::printf("FIRST LOAD in a fresh process, %zu lines, file %.1f MB: %.1f ms processor time (%.1f ms wall)\n",
+                lignes, static_cast<double>(liste(SorteListe::melange).size()) / 1e6, ms, mur);
+    std::printf("MEMORY bytes held by the loaded list / file: %.3f (target <= 1.3)\n", tenus);
+    std::printf("MEMORY resident once loaded / file: %.3f, at the peak of the load: %.3f\n", residents, pic);
+    std::fflush(stdout);
+
+    // From here on freed memory stays in the process and is used again.
     mallopt(M_MMAP_MAX, 0);
     mallopt(M_TRIM_THRESHOLD, std::numeric_limits<int>::max());
     RapportRatios rapport;
     benchmark::RunSpecifiedBenchmarks(&rapport);
-    rapport.ratio("reader / memchr split (target <= 8)", "lecteur/melange", "decoupage_memchr/melange");
+    rapport.ratio("French list UTF-8, reader / getline (target <= 0.5)", "lecteur_fichier/francais_utf8",
+                  "getline_vecteur/francais_utf8");
+    rapport.ratio("French list Windows-1252, reader / getline (target <= 0.5)", "lecteur_fichier/francais_cp1252",
+                  "getline_vecteur/francais_cp1252");
+    rapport.ratio("warm reader / memchr split (target <= 4)", "lecteur/melange", "decoupage_memchr/melange");
     rapport.ratio("\"a-circumflex\" lines / plain lines (target <= 2)", "lecteur/chapeau", "lecteur/simple");
+    rapport.premier("first load / warm load of the million lines (target <= 2)", ms, "lecteur_fichier/million");
     benchmark::Shutdown();
     return 0;
 }

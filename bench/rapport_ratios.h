@@ -23,8 +23,8 @@ public:
     // CPU time: the machine is shared, and the work runs on one thread.
     void ratio(const char* titre, const std::string& numerateur, const std::string& denominateur) const
     {
-        const auto n = temps_.find(numerateur);
-        const auto d = temps_.find(denominateur);
+        const auto n = trouver(numerateur);
+        const auto d = trouver(denominateur);
         if (n == temps_.end() || d == temps_.end() || d->second <= 0) {
             std::printf("RATIO %s: not measured in this run\n", titre);
             return;
@@ -32,6 +32,29 @@ public:
         std::printf("RATIO %s: %.2f  (%.3f / %.3f)\n", titre, n->second / d->second, n->second, d->second);
     }
 
+    // Prints a processor time measured apart (same unit) / the processor
+    // time per iteration of a benchmark.
+    void premier(const char* titre, double temps, const std::string& denominateur) const
+    {
+        const auto d = trouver(denominateur);
+        if (d == temps_.end() || d->second <= 0 || temps <= 0) {
+            std::printf("RATIO %s: not measured in this run\n", titre);
+            return;
+        }
+        std::printf("RATIO %s: %.2f  (%.3f / %.3f)\n", titre, temps / d->second, temps, d->second);
+    }
+
 private:
+    // The benchmark of that name, whatever the run's options appended to
+    // it ("/iterations:8", "/min_time:1.000").
+    std::map<std::string, double>::const_iterator trouver(const std::string& nom) const
+    {
+        for (auto it = temps_.begin(); it != temps_.end(); ++it) {
+            if (it->first == nom || it->first.rfind(nom + "/", 0) == 0)
+                return it;
+        }
+        return temps_.end();
+    }
+
     std::map<std::string, double> temps_;
 };

@@ -5,7 +5,7 @@ set -euo pipefail
 paquets=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev libgl-dev
-  libbenchmark-dev
+  libbenchmark-dev wfrench
   fonts-liberation
   qt6-translations-l10n
   # The window tests that read what the desktop shows: an X server, a window

@@ -8,9 +8,9 @@
 #include <functional>
 #include <string_view>
 
-// Appends to `extrait` the entries of `mots` that begin with `debut` when it
-// is not empty, else the entries that contain `contenu`. `progres` is called
-// each time the count reaches a multiple of 100. Returns the count.
-std::size_t extraire(const ListeChaines& mots, std::string_view debut, std::string_view contenu,
-                     ListeChaines& extrait,
-                     const std::function<void(std::size_t)>& progres = {});
+// Returns the entries of `mots` that begin with `debut` when it is not
+// empty, else the entries that contain `contenu`, in order; the extract
+// reads them from the store of `mots` (nothing is copied but their indices).
+// `progres` is called each time the count reaches a multiple of 100.
+ListeChaines extraire(const ListeChaines& mots, std::string_view debut, std::string_view contenu,
+                      const std::function<void(std::size_t)>& progres = {});

@@ -4,10 +4,19 @@
 #include "wordlist/texte.h"
 #include "wordlist/texte_details.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
+#include <cerrno>
+#include <cstdint>
 #include <cstring>
-#include <vector>
+#include <memory>
+#include <new>
+#include <stdexcept>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -83,30 +92,106 @@ Champs champs_de_ligne(std::string_view ligne)
     return {champ(0), champ(1), {marqueur[0] && sequence[0], marqueur[1] && sequence[1]}};
 }
 
-// Returns the field repaired: the field itself when the repair would change
-// nothing, else `copie`.
-std::string_view repare(std::string_view champ, bool a_reparer, std::string& copie)
+bool trop_court(std::size_t longueur, int longueur_min)
 {
-    if (!a_reparer)
-        return champ;
-    copie.assign(champ);
-    CorrigerEncodage(copie);
-    return copie;
+    return static_cast<long long>(longueur) < static_cast<long long>(longueur_min);
 }
 
-bool trop_court(std::string_view entree, int longueur_min)
+// Appends the field, repaired, to `annexe`.
+void reparer_dans(std::string_view champ, std::string& annexe)
 {
-    return static_cast<long long>(entree.size()) < static_cast<long long>(longueur_min);
+    const std::size_t avant = annexe.size();
+    if (details::corriger_en_un_passage(champ, annexe))
+        return;
+    annexe.resize(avant);
+    std::string copie(champ);
+    CorrigerEncodage(copie);
+    annexe += copie;
 }
+
+// Builds the store of a text: its lines, and a record for each kept line.
+class Lecteur {
+public:
+    Lecteur(details::Stockage& s, std::size_t n, int longueur_min)
+        : s_(s), p_(s.octets.data()), longueur_min_(longueur_min)
+    {
+        // At most one line per byte, and one more: the tables are reserved
+        // at that size, and only the part written becomes memory.
+        s_.debuts = Tableau<std::uint32_t>(n + 2);
+        s_.fiches = Tableau<details::Fiche>(n + 1);
+    }
+
+    void ligne(std::size_t debut, std::size_t fin)
+    {
+        s_.debuts.ajouter(static_cast<std::uint32_t>(debut));
+        const Champs champs = champs_de_ligne(std::string_view(p_ + debut, fin - debut));
+        details::Fiche f{};
+        const std::size_t i = s_.fiches.size();
+        const std::size_t avant = s_.annexe.size();
+        if (!placer(f, i, 0, champs.entree, champs.a_reparer[0])) {
+            s_.annexe.resize(avant);
+            return;
+        }
+        placer(f, i, 1, champs.definition, champs.a_reparer[1]);
+        s_.fiches.ajouter(f);
+    }
+
+    void finir(std::size_t n)
+    {
+        s_.debuts.ajouter(static_cast<std::uint32_t>(n));
+        s_.debuts.ajuster();
+        s_.fiches.ajuster();
+        s_.annexe.shrink_to_fit();
+        s_.longues.shrink_to_fit();
+    }
+
+private:
+    // Records field c of record i; false when it is an entry too short.
+    bool placer(details::Fiche& f, std::size_t i, int c, std::string_view champ, bool a_reparer)
+    {
+        std::size_t debut = 0;
+        std::size_t longueur = champ.size();
+        if (a_reparer) {
+            debut = s_.annexe.size();
+            reparer_dans(champ, s_.annexe);
+            longueur = s_.annexe.size() - debut;
+        } else if (!champ.empty()) {
+            debut = static_cast<std::size_t>(champ.data() - p_);
+        }
+        if (c == 0 && trop_court(longueur, longueur_min_))
+            return false;
+        s_.placer(f, i, c, debut, longueur, a_reparer);
+        return true;
+    }
+
+    details::Stockage& s_;
+    const char* const p_;
+    const int longueur_min_;
+};
 
 }  // namespace
 
-ListeChaines decouper_lignes(std::string octets)
+bool analyser_ligne(std::string_view ligne, int longueur_min, std::string& entree, std::string& definition)
 {
-    const char* const p = octets.data();
-    std::size_t n = octets.size();
-    std::vector<std::size_t> debuts;
-    std::vector<std::size_t> longueurs;
+    const Champs champs = champs_de_ligne(ligne);
+    entree.assign(champs.entree);
+    if (champs.a_reparer[0])
+        CorrigerEncodage(entree);
+    if (trop_court(entree.size(), longueur_min))
+        return false;
+    definition.assign(champs.definition);
+    if (champs.a_reparer[1])
+        CorrigerEncodage(definition);
+    return true;
+}
+
+ListeLue lire_tampon(Tampon octets, std::size_t taille, int longueur_min)
+{
+    auto s = std::make_shared<details::Stockage>();
+    s->octets = std::move(octets);
+    const char* const p = s->octets.data();
+    std::size_t n = taille;
+    Lecteur lecteur(*s, n, longueur_min);
     std::size_t debut = 0;                          // of the line being read
     std::size_t lf_apres_cr = std::string::npos;    // already ended its line
     bool nul = false;
@@ -122,8 +207,7 @@ ListeChaines decouper_lignes(std::string octets)
             }
             if (j == lf_apres_cr)
                 continue;
-            debuts.push_back(debut);
-            longueurs.push_back(j - debut);
+            lecteur.ligne(debut, j);
             debut = j + 1;
             if (p[j] == '\r' && j + 1 < n && p[j + 1] == '\n') {
                 lf_apres_cr = j + 1;
@@ -131,57 +215,78 @@ ListeChaines decouper_lignes(std::string octets)
             }
         }
     }
-    if (debut < n) {
-        debuts.push_back(debut);
-        longueurs.push_back(n - debut);
-    }
-    if (nul) {
-        octets.resize(n);
-        if (octets.capacity() / 2 > n)
-            octets.shrink_to_fit();
-    }
-    return ListeChaines(std::move(octets), std::move(debuts), std::move(longueurs));
-}
+    if (debut < n)
+        lecteur.ligne(debut, n);
+    lecteur.finir(n);
+    s->taille_texte = n;
+    // The bytes after a NUL are never read.
+    s->octets.ajuster(n);
 
-bool analyser_ligne(std::string_view ligne, int longueur_min, std::string& entree, std::string& definition)
-{
-    const Champs champs = champs_de_ligne(ligne);
-    entree.assign(champs.entree);
-    if (champs.a_reparer[0])
-        CorrigerEncodage(entree);
-    if (trop_court(entree, longueur_min))
-        return false;
-    definition.assign(champs.definition);
-    if (champs.a_reparer[1])
-        CorrigerEncodage(definition);
-    return true;
-}
-
-void analyser_lignes(const ListeChaines& lignes, int longueur_min, ListeChaines& mots, ListeChaines& definitions)
-{
-    // A line gives each list at most its own bytes. The room reserved and
-    // not written is never touched, so it costs no memory, and the lists
-    // need not grow (and copy themselves) while the lines are read.
-    mots.reserve(mots.size() + lignes.size(), mots.octets_tampon() + lignes.octets_tampon());
-    definitions.reserve(definitions.size() + lignes.size(), definitions.octets_tampon() + lignes.octets_tampon());
-    std::string copie_entree;
-    std::string copie_definition;
-    for (std::size_t i = 0; i < lignes.size(); ++i) {
-        const Champs champs = champs_de_ligne(lignes[i]);
-        const std::string_view entree = repare(champs.entree, champs.a_reparer[0], copie_entree);
-        if (trop_court(entree, longueur_min))
-            continue;
-        mots.push_back(entree);
-        definitions.push_back(repare(champs.definition, champs.a_reparer[1], copie_definition));
-    }
-}
-
-ListeLue lire_liste(std::string octets, int longueur_min)
-{
     ListeLue lue;
-    lue.lignes = decouper_lignes(std::move(octets));
-    analyser_lignes(lue.lignes, longueur_min, lue.mots, lue.definitions);
+    lue.lignes = ListeChaines::lignes_de(s);
+    lue.mots = ListeChaines::entrees_de(s);
+    lue.definitions = ListeChaines::definitions_de(std::move(s));
     return lue;
+}
+
+ListeLue lire_liste(std::string_view octets, int longueur_min)
+{
+    if (octets.size() > taille_liste_max)
+        throw std::length_error("lire_liste: more than 4 GiB");
+    return lire_tampon(Tampon::copie_de(octets), octets.size(), longueur_min);
+}
+
+ResultatLecture lire_fichier_liste(const std::string& chemin, int longueur_min)
+{
+    ResultatLecture r;
+    auto echec = [&r](ResultatLecture::Etat etat, int erreur) {
+        r.etat = etat;
+        if (erreur != 0)
+            r.erreur = std::strerror(erreur);
+        return std::move(r);
+    };
+    const int fd = open(chemin.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return echec(ResultatLecture::Etat::illisible, errno);
+    struct Fermeture {
+        int fd;
+        ~Fermeture() { close(fd); }
+    } fermeture{fd};
+
+    struct stat etat{};
+    if (fstat(fd, &etat) != 0)
+        return echec(ResultatLecture::Etat::illisible, errno);
+    const auto annoncee = etat.st_size > 0 ? static_cast<std::uint64_t>(etat.st_size) : 0;
+    if (annoncee > taille_liste_max)
+        return echec(ResultatLecture::Etat::trop_grande, 0);
+    try {
+        // Read straight into the store's buffer, one byte of room more than
+        // announced so that a file that grew is seen, and read whole.
+        Tampon octets(static_cast<std::size_t>(annoncee) + 1);
+        std::size_t lus = 0;
+        for (;;) {
+            if (lus == octets.capacite()) {
+                if (lus > taille_liste_max)
+                    return echec(ResultatLecture::Etat::trop_grande, 0);
+                octets.agrandir(std::max<std::size_t>(2 * lus, 64 * 1024));
+            }
+            const ssize_t k = read(fd, octets.data() + lus, octets.capacite() - lus);
+            if (k < 0) {
+                if (errno == EINTR)
+                    continue;
+                return echec(ResultatLecture::Etat::illisible, errno);
+            }
+            if (k == 0)
+                break;
+            lus += static_cast<std::size_t>(k);
+        }
+        if (lus > taille_liste_max)
+            return echec(ResultatLecture::Etat::trop_grande, 0);
+        r.liste = lire_tampon(std::move(octets), lus, longueur_min);
+    } catch (const std::bad_alloc&) {
+        return echec(ResultatLecture::Etat::illisible, ENOMEM);
+    }
+    return r;
 }
 
 int longueur_min_pour_choix(int index)

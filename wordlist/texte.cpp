@@ -98,6 +98,20 @@ bool details::sequence_en(std::string_view texte, std::size_t i)
 
 namespace {
 
+// Returns the index of the pair whose searched text starts at place i, or -1.
+int paire_en(std::string_view texte, std::size_t i)
+{
+    std::uint32_t paires = paires_par_tete[static_cast<unsigned char>(texte[i])];
+    const std::string_view reste = texte.substr(i);
+    while (paires != 0) {
+        const int k = std::countr_zero(paires);
+        if (reste.starts_with(paires_reparation[k].cherche))
+            return k;
+        paires &= paires - 1;
+    }
+    return -1;
+}
+
 bool remplacer_premier(std::string& texte, const PaireReparation& paire)
 {
     const std::size_t p = texte.find(paire.cherche);
@@ -243,6 +257,59 @@ bool encodage_a_corriger(std::string_view texte)
     return false;
 }
 
+bool corriger_en_un_passage(std::string_view texte, std::string& sortie)
+{
+    // No searched text overlaps another, so replacing them all from left
+    // to right gives what the passes give, each pass taking the next
+    // occurrence of each pair, unless a replacement makes a new sequence
+    // with its neighbours: a "\xE2" written before "\x80\x9A" or
+    // "\x80\x93", a "\xB0" written after "\xC2". The passes go on while
+    // the text holds a marker byte, and every searched text but the one of
+    // "œ" holds one, so the first pass always runs, and the passes that a
+    // second "œ" needs might not.
+    const char* const p = texte.data();
+    const std::size_t n = texte.size();
+    const std::size_t avant = sortie.size();
+    sortie.reserve(avant + n);
+    bool marqueur = false;
+    int oe = 0;
+    std::size_t copie = 0;  // the bytes before it are written
+    for (std::size_t i = 0; i < n; i += balayage::largeur) {
+        std::uint32_t tetes = balayage::masque<0xC2, 0xC3, 0xE2, 0xC5>(p, i, n);
+        while (tetes != 0) {
+            const std::size_t j = i + static_cast<std::size_t>(std::countr_zero(tetes));
+            tetes &= tetes - 1;
+            marqueur = marqueur || est_marqueur(p[j]);
+            if (j < copie)
+                continue;
+            const int k = paire_en(texte, j);
+            if (k < 0)
+                continue;
+            const PaireReparation& paire = paires_reparation[static_cast<std::size_t>(k)];
+            if (paire.remplacement == '\xB0' && j > 0 && p[j - 1] == '\xC2')
+                return false;
+            if (paire.remplacement == '\xE2') {
+                const std::string_view suite = texte.substr(j + paire.cherche.size());
+                if (suite.starts_with("\x80\x9A") || suite.starts_with("\x80\x93"))
+                    return false;
+            }
+            if (paire.remplacement == '\x9C' && ++oe > 1)
+                return false;
+            sortie.append(p + copie, j - copie);
+            sortie.push_back(paire.remplacement);
+            copie = j + paire.cherche.size();
+        }
+    }
+    if (!marqueur) {
+        // The passes never start.
+        sortie.resize(avant);
+        sortie.append(texte);
+        return true;
+    }
+    sortie.append(p + copie, n - copie);
+    return true;
+}
+
 void corriger_encodage_par_passes(std::string& texte)
 {
     // A pass that finds nothing leaves the text as it is, and so would every
@@ -357,6 +424,11 @@ void CorrigerEncodage(std::string& texte)
 {
     if (!details::encodage_a_corriger(texte))
         return;
+    std::string un_passage;
+    if (details::corriger_en_un_passage(texte, un_passage)) {
+        texte.swap(un_passage);
+        return;
+    }
     if (texte.size() < details::seuil_curseurs)
         details::corriger_encodage_par_passes(texte);
     else

@@ -32,6 +32,13 @@ constexpr bool est_marqueur(char c)
     return c == '\xC2' || c == '\xC3' || c == '\xE2';
 }
 
+// Appends the text repaired to `sortie` in one left-to-right pass and
+// returns true, when one pass gives what the passes give: no replacement
+// can make a new sequence with its neighbours, and at most one "œ" waits
+// for a pass that a marker byte keeps going. Otherwise returns false, with
+// `sortie` as it was or longer (the caller cuts it back).
+bool corriger_en_un_passage(std::string_view texte, std::string& sortie);
+
 // Repairs pass by pass on the string itself, stopping at the first pass
 // that would find nothing. Cheap for short texts.
 void corriger_encodage_par_passes(std::string& texte);

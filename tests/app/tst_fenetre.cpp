@@ -46,6 +46,7 @@ private slots:
     void couleur_du_fond();
     void recherche_web_depuis_le_journal();
     void visionneuse_de_liste();
+    void liste_illisible_laisse_la_fenetre_utilisable_data();
     void liste_illisible_laisse_la_fenetre_utilisable();
     void effacer_les_resultats();
     void mot_centre_dans_la_zone_vue_data();
@@ -376,20 +377,38 @@ void TestFenetre::visionneuse_de_liste()
     QCOMPARE(banc.lances[0].cible, liste);
 }
 
+void TestFenetre::liste_illisible_laisse_la_fenetre_utilisable_data()
+{
+    QTest::addColumn<QString>("chemin");  // empty: a sparse file too big for the lists, in the bench's folder
+    QTest::addColumn<QString>("raison");
+    // A file that exists but fails when read (this one refuses even root).
+    QTest::newRow("read fails") << QStringLiteral("/proc/self/mem") << QStringLiteral("pas pu");
+    QTest::newRow("beyond 4 GiB") << QString() << QStringLiteral("trop grande");
+}
+
 void TestFenetre::liste_illisible_laisse_la_fenetre_utilisable()
 {
-    // A file that exists but fails when read (this one refuses even root).
-    if (!QFileInfo(QStringLiteral("/proc/self/mem")).isFile())
-        QSKIP("needs /proc/self/mem");
+    QFETCH(QString, chemin);
+    QFETCH(QString, raison);
     BancFenetre banc;
     banc.ecrire(QStringLiteral("dictionnaires/mini liste 1461 mots.txt"), liste_simple);
+    if (chemin.isEmpty()) {
+        chemin = banc.ecrire(QStringLiteral("dictionnaires/tr\u00e8s grande liste.txt"), "chat\r\n");
+        QFile f(chemin);
+        if (!f.resize(qint64(1) << 32))
+            QSKIP("this file system cannot hold a sparse file of 4 GiB");
+    }
+    if (!QFileInfo(chemin).isFile())
+        QSKIP("needs /proc/self/mem");
     TForm1& f = banc.demarrer();
-    const std::string mot = f.etat.mot_tire;
-    f.ChargerListe("/proc/self/mem");
+    const QString compte = f.Label14->text();
+    f.ChargerListe(depuis_qstring(chemin));
     QCOMPARE(banc.vus.size(), 1);
     QCOMPARE(banc.vus[0].titre, QStringLiteral("Erreur"));
-    QVERIFY(banc.vus[0].texte.contains(QStringLiteral("/proc/self/mem")));
-    QCOMPARE(f.etat.liste_mots.size(), std::size_t(2));
+    QVERIFY(banc.vus[0].texte.contains(chemin));
+    QVERIFY(banc.vus[0].texte.contains(raison));
+    QCOMPARE(f.etat.liste_mots.en_vecteur(), (std::vector<std::string>{"chat", "chien"}));
+    QCOMPARE(f.Label14->text(), compte);
     QVERIFY(f.Panel1->isHidden());
     QCOMPARE(systeme::curseur_ecran(), Qt::ArrowCursor);
 }

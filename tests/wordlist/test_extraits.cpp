@@ -2,6 +2,7 @@
 
 #include "octets.h"
 #include "wordlist/extraits.h"
+#include "wordlist/liste_fichier.h"
 
 #include <QtTest>
 
@@ -32,7 +33,7 @@ private slots:
     void extraire_data();
     void extraire();
     void progression_par_centaines();
-    void extrait_ajoute_a_la_suite();
+    void extrait_d_un_fichier_lu();
 };
 
 void TestExtraits::extraire_data()
@@ -61,9 +62,7 @@ void TestExtraits::extraire()
 
     const ListeChaines mots =
         liste_de({"abaisser", octets("abb\xE9"), "Abel", "cabane", octets("\xE9t\xE9"), octets("ferm\xE9" "e")});
-    ListeChaines extrait;
-    const std::size_t n = ::extraire(mots, sb(debut), sb(contenu), extrait);
-    QCOMPARE(n, static_cast<std::size_t>(attendu.size()));
+    const ListeChaines extrait = ::extraire(mots, sb(debut), sb(contenu));
     QCOMPARE(en_liste(extrait), attendu);
 }
 
@@ -73,23 +72,22 @@ void TestExtraits::progression_par_centaines()
     for (int i = 0; i < 400; ++i)
         mots.push_back(i % 8 < 5 ? "mot" + std::to_string(i) : "autre");
     std::vector<std::size_t> vus;
-    ListeChaines extrait;
-    const std::size_t n = ::extraire(mots, "mot", "", extrait, [&vus](std::size_t k) { vus.push_back(k); });
-    QCOMPARE(n, std::size_t{250});
+    const ListeChaines extrait = ::extraire(mots, "mot", "", [&vus](std::size_t k) { vus.push_back(k); });
     QCOMPARE(extrait.size(), std::size_t{250});
     QCOMPARE(vus, (std::vector<std::size_t>{100, 200}));
 }
 
-void TestExtraits::extrait_ajoute_a_la_suite()
+void TestExtraits::extrait_d_un_fichier_lu()
 {
-    ListeChaines mots = liste_de({"abc", "xab", "b"});
-    ListeChaines extrait = liste_de({"avant"});
-    QCOMPARE(::extraire(mots, "", "ab", extrait), std::size_t{2});
-    QCOMPARE(en_liste(extrait), (QList<QByteArray>{"avant", "abc", "xab"}));
-
-    // A list cut into itself reads only what it held before.
-    QCOMPARE(::extraire(mots, "", "b", mots), std::size_t{3});
-    QCOMPARE(en_liste(mots), (QList<QByteArray>{"abc", "xab", "b", "abc", "xab", "b"}));
+    // The extract reads the entries of the list it was cut from, repaired
+    // ones included, and outlives that list; an extract of an extract
+    // reads the same entries.
+    ListeLue lue = lire_liste("abri;x\r\n\xC3\xA9tabli;y\r\nchou\r\ntabac\r\n", 1);
+    const ListeChaines extrait = ::extraire(lue.mots, "", "ab");
+    const ListeChaines sous_extrait = ::extraire(extrait, "ta", "");
+    lue = ListeLue{};
+    QCOMPARE(en_liste(extrait), (QList<QByteArray>{"abri", octets("\xE9tabli"), "tabac"}));
+    QCOMPARE(en_liste(sous_extrait), (QList<QByteArray>{"tabac"}));
 }
 
 QTEST_GUILESS_MAIN(TestExtraits)

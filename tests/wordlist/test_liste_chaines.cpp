@@ -1,20 +1,20 @@
-// The list of texts held in one buffer.
+// The lists of texts that share one store.
 
 #include "octets.h"
 #include "wordlist/liste_chaines.h"
+#include "wordlist/liste_fichier.h"
 
 #include <QtTest>
-
-#include <stdexcept>
 
 class TestListeChaines : public QObject {
     Q_OBJECT
 
 private slots:
     void ajout_d_un_element_de_la_liste();
-    void tampon_repris_avec_ses_lignes();
-    void lignes_hors_du_tampon_refusees();
     void ajouter_et_vider();
+    void ajout_a_une_liste_partagee();
+    void selection_de_selection();
+    void champs_longs();
 };
 
 void TestListeChaines::ajout_d_un_element_de_la_liste()
@@ -36,25 +36,6 @@ void TestListeChaines::ajout_d_un_element_de_la_liste()
     QCOMPARE(qb(liste[2003]), octets(""));
 }
 
-void TestListeChaines::tampon_repris_avec_ses_lignes()
-{
-    // Spans with gaps between them, as the lines of a file without their ends.
-    const ListeChaines liste(std::string("un\r\ndeux\nx"), {0, 4, 8, 9}, {2, 4, 0, 1});
-    QCOMPARE(liste.size(), std::size_t{4});
-    QCOMPARE(qb(liste[0]), octets("un"));
-    QCOMPARE(qb(liste[1]), octets("deux"));
-    QCOMPARE(qb(liste[2]), octets(""));
-    QCOMPARE(qb(liste[3]), octets("x"));
-}
-
-void TestListeChaines::lignes_hors_du_tampon_refusees()
-{
-    QVERIFY_THROWS_EXCEPTION(std::out_of_range, ListeChaines(std::string("abc"), {0}, {4}));
-    QVERIFY_THROWS_EXCEPTION(std::out_of_range, ListeChaines(std::string("abc"), {4}, {0}));
-    QVERIFY_THROWS_EXCEPTION(std::out_of_range, ListeChaines(std::string("abc"), {2}, {SIZE_MAX}));
-    QVERIFY_THROWS_EXCEPTION(std::out_of_range, ListeChaines(std::string("abc"), {0, 1}, {1}));
-}
-
 void TestListeChaines::ajouter_et_vider()
 {
     ListeChaines liste;
@@ -67,6 +48,54 @@ void TestListeChaines::ajouter_et_vider()
     QVERIFY(liste.empty());
     liste.push_back("b");
     QCOMPARE(qb(liste[0]), octets("b"));
+}
+
+void TestListeChaines::ajout_a_une_liste_partagee()
+{
+    // Lists read from one file share its store: adding to one of them, even
+    // an item of its own, leaves the others as they were.
+    ListeLue lue = lire_liste("un;1\r\n\xC3\xA9t\xC3\xA9;2\r\n", 1);
+    ListeChaines copie = lue.mots;
+    lue.mots.push_back(lue.mots[1]);
+    lue.lignes.push_back("trois");
+    QCOMPARE(lue.mots.en_vecteur(), (std::vector<std::string>{"un", "\xE9t\xE9", "\xE9t\xE9"}));
+    QCOMPARE(copie.en_vecteur(), (std::vector<std::string>{"un", "\xE9t\xE9"}));
+    QCOMPARE(lue.definitions.en_vecteur(), (std::vector<std::string>{"1", "2"}));
+    QCOMPARE(lue.lignes.en_vecteur(), (std::vector<std::string>{"un;1", "\xC3\xA9t\xC3\xA9;2", "trois"}));
+}
+
+void TestListeChaines::selection_de_selection()
+{
+    ListeLue lue = lire_liste("a\nb\nc\nd\ne\n", 1);
+    const ListeChaines impairs = lue.mots.selection({0, 2, 4});
+    const ListeChaines inverses = impairs.selection({2, 0});
+    const ListeChaines lignes = lue.lignes.selection({3});
+    lue = ListeLue{};
+    QCOMPARE(impairs.en_vecteur(), (std::vector<std::string>{"a", "c", "e"}));
+    QCOMPARE(inverses.en_vecteur(), (std::vector<std::string>{"e", "a"}));
+    QCOMPARE(lignes.en_vecteur(), (std::vector<std::string>{"d"}));
+}
+
+void TestListeChaines::champs_longs()
+{
+    // Fields longer than a record's length field holds, in the file's bytes
+    // and in the side buffer, beside short ones.
+    const std::string long_brut(70000, 'x');
+    std::string long_repare(40000, 'y');
+    long_repare += "\xC3\xA9";
+    const ListeLue lue = lire_liste("a;" + long_brut + "\r\n" + long_repare + ";b\r\nc;d\r\n", 1);
+    QCOMPARE(lue.mots.size(), std::size_t{3});
+    QCOMPARE(lue.definitions[0].size(), long_brut.size());
+    QCOMPARE(qb(lue.mots[1]), qb(std::string(40000, 'y') + "\xE9"));
+    QCOMPARE(qb(lue.definitions[1]), octets("b"));
+    QCOMPARE(qb(lue.mots[2]), octets("c"));
+    QCOMPARE(qb(lue.definitions[2]), octets("d"));
+
+    ListeChaines ajoutee;
+    ajoutee.push_back(long_brut);
+    ajoutee.push_back("z");
+    QCOMPARE(ajoutee[0].size(), long_brut.size());
+    QCOMPARE(qb(ajoutee[1]), octets("z"));
 }
 
 QTEST_GUILESS_MAIN(TestListeChaines)

@@ -19,13 +19,11 @@ QList<QByteArray> en_liste(const ListeChaines& l)
     return v;
 }
 
-// Reads a list the way the window does: the file's bytes, whole.
+// Reads a list the way the window does.
 ListeLue lire_fichier(const QString& chemin, int longueur_min)
 {
-    QFile f(chemin);
-    if (!f.open(QIODevice::ReadOnly))
-        return {};
-    return lire_liste(f.readAll().toStdString(), longueur_min);
+    ResultatLecture r = lire_fichier_liste(QFile::encodeName(chemin).toStdString(), longueur_min);
+    return r.etat == ResultatLecture::Etat::lue ? std::move(r.liste) : ListeLue{};
 }
 
 }  // namespace
@@ -46,6 +44,8 @@ private slots:
     void lecture_comme_pas_a_pas();
     void octets_quelconques_lus_par_les_regles();
     void ligne_de_dix_megaoctets();
+    void fichier_trop_grand_refuse();
+    void fichier_absent_illisible();
 
     void texte_nombre_mots_data();
     void texte_nombre_mots();
@@ -77,7 +77,7 @@ void TestListeFichier::decouper_lignes()
 {
     QFETCH(QByteArray, octets);
     QFETCH(QList<QByteArray>, lignes);
-    QCOMPARE(en_liste(::decouper_lignes(sb(octets))), lignes);
+    QCOMPARE(en_liste(lire_liste(sb(octets), 1).lignes), lignes);
 
     QList<QByteArray> pas_a_pas;
     for (const std::string& l : litteral::decouper_lignes_litterale(sb(octets)))
@@ -152,13 +152,9 @@ void TestListeFichier::analyser_ligne()
         QCOMPARE(qb(ld), definition);
 
     // The same line among others, read as a list.
-    ListeChaines lignes;
-    lignes.push_back("avant-propos;a");
-    lignes.push_back(sb(ligne));
-    lignes.push_back("apres-demain;b");
-    ListeChaines mots;
-    ListeChaines definitions;
-    analyser_lignes(lignes, longueur_min, mots, definitions);
+    const ListeLue lue = lire_liste("avant-propos;a\r\n" + sb(ligne) + "\r\napres-demain;b", longueur_min);
+    const ListeChaines& mots = lue.mots;
+    const ListeChaines& definitions = lue.definitions;
     QList<QByteArray> attendus_mots{"avant-propos"};
     QList<QByteArray> attendues_definitions{"a"};
     if (gardee) {
@@ -289,6 +285,31 @@ void TestListeFichier::ligne_de_dix_megaoctets()
     QCOMPARE(qb(entree.substr(0, 8)), octets("\xE9t\xE8 \xE9t\xE8 "));
     QVERIFY(entree.find('\xC3') == std::string_view::npos);
     QCOMPARE(qb(lue.definitions[0]), octets(""));
+}
+
+void TestListeFichier::fichier_trop_grand_refuse()
+{
+    // A sparse file one byte beyond what the store's places can reach: it
+    // is refused before anything is read.
+    QTemporaryDir dossier;
+    QVERIFY(dossier.isValid());
+    QFile f(dossier.filePath(QStringLiteral("grande liste.txt")));
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    if (!f.resize(qint64(taille_liste_max) + 1))
+        QSKIP("this file system cannot hold a sparse file of 4 GiB");
+    f.close();
+    const ResultatLecture r = lire_fichier_liste(QFile::encodeName(f.fileName()).toStdString(), 1);
+    QCOMPARE(int(r.etat), int(ResultatLecture::Etat::trop_grande));
+    QVERIFY(r.liste.lignes.empty());
+}
+
+void TestListeFichier::fichier_absent_illisible()
+{
+    QTemporaryDir dossier;
+    const ResultatLecture r =
+        lire_fichier_liste(QFile::encodeName(dossier.filePath(QStringLiteral("absente.txt"))).toStdString(), 1);
+    QCOMPARE(int(r.etat), int(ResultatLecture::Etat::illisible));
+    QVERIFY(!r.erreur.empty());
 }
 
 void TestListeFichier::texte_nombre_mots_data()

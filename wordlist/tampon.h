@@ -1,0 +1,76 @@
+#pragma once
+// A block of raw memory owned by one object, for the bytes of a word-list
+// file and the tables of places into them. A large block is reserved from
+// the system at its largest possible size and becomes memory only where it
+// is written, in large pages where the system offers them, so that filling
+// it costs a page fault per 2 MiB instead of one per 4 KiB; it is cut down
+// to what was used once full, without being copied.
+
+#include <cstddef>
+#include <string_view>
+
+class Tampon {
+public:
+    Tampon() = default;
+    // Reserves room for `capacite` bytes; none is written yet.
+    explicit Tampon(std::size_t capacite);
+    ~Tampon();
+    Tampon(Tampon&& autre) noexcept;
+    Tampon& operator=(Tampon&& autre) noexcept;
+    Tampon(const Tampon&) = delete;
+    Tampon& operator=(const Tampon&) = delete;
+
+    // Returns a block holding a copy of the bytes.
+    static Tampon copie_de(std::string_view octets);
+
+    char* data() { return donnees_; }
+    const char* data() const { return donnees_; }
+    std::size_t capacite() const { return capacite_; }
+
+    // Grows the room to at least `capacite` bytes, keeping the bytes; the
+    // block may move.
+    void agrandir(std::size_t capacite);
+    // Gives back the room beyond the first `taille` bytes.
+    void ajuster(std::size_t taille);
+
+private:
+    void liberer();
+
+    char* donnees_ = nullptr;
+    std::size_t capacite_ = 0;
+    bool projete_ = false;  // reserved from the system rather than the heap
+};
+
+// A table of trivially copyable items in a Tampon, reserved at its largest
+// possible size and cut down once filled.
+template <class T>
+class Tableau {
+public:
+    Tableau() = default;
+    // Reserves room for `capacite` items.
+    explicit Tableau(std::size_t capacite) : tampon_(capacite * sizeof(T)) {}
+
+    T* data() { return reinterpret_cast<T*>(tampon_.data()); }
+    const T* data() const { return reinterpret_cast<const T*>(tampon_.data()); }
+    T& operator[](std::size_t i) { return data()[i]; }
+    const T& operator[](std::size_t i) const { return data()[i]; }
+    std::size_t size() const { return taille_; }
+
+    // Adds an item; the room reserved must hold it.
+    void ajouter(const T& t) { data()[taille_++] = t; }
+    // Adds an item, growing the room when full.
+    void ajouter_en_grandissant(const T& t)
+    {
+        if ((taille_ + 1) * sizeof(T) > tampon_.capacite())
+            tampon_.agrandir(2 * tampon_.capacite() + 16 * sizeof(T));
+        ajouter(t);
+    }
+    // Gives back the room beyond the items added.
+    void ajuster() { tampon_.ajuster(taille_ * sizeof(T)); }
+    // Returns the bytes that the items take.
+    std::size_t octets() const { return taille_ * sizeof(T); }
+
+private:
+    Tampon tampon_;
+    std::size_t taille_ = 0;
+};

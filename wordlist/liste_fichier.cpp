@@ -35,61 +35,97 @@ struct Champs {
     std::array<bool, 2> a_reparer{};
 };
 
-Champs champs_de_ligne(std::string_view ligne)
-{
-    const std::string_view t = rogner_controles(ligne);
-    if (t.empty())
-        return {};
-    const char* const p = t.data();
-    const std::size_t n = t.size();
+// The bytes that matter in a line, met in order: the delimiters and the
+// bytes that begin a repaired sequence. None of them is a blank or a
+// control character, so none is trimmed off the line.
+class DecoupeLigne {
+public:
+    // `texte` is the text the line lies in, `debut` where the line begins.
+    DecoupeLigne(std::string_view texte, std::size_t debut) : texte_(texte), debut_(debut) {}
 
-    // The first three delimiters: every ";" and the first ",".
-    std::array<std::size_t, 3> delimiteurs{};
-    std::size_t nb = 0;
-    bool virgule_vue = false;
-    std::array<bool, 2> marqueur{};
-    std::array<bool, 2> sequence{};
-    for (std::size_t i = 0; i < n && nb < delimiteurs.size(); i += balayage::largeur) {
-        std::uint32_t vus = balayage::masque<';', ',', 0xC2, 0xC3, 0xE2, 0xC5>(p, i, n);
-        while (vus != 0) {
-            const std::size_t j = i + static_cast<std::size_t>(std::countr_zero(vus));
-            vus &= vus - 1;
-            const char c = p[j];
-            if (c == ';' || (c == ',' && !virgule_vue)) {
-                virgule_vue = virgule_vue || c == ',';
-                delimiteurs[nb++] = j;
-                if (nb == delimiteurs.size())
-                    break;
-            } else if (details::tete_de_sequence(c)) {
-                // Field 1 runs up to the first delimiter, or to the second
-                // when the line begins with one.
-                const std::size_t champ = nb - (nb > 0 && delimiteurs[0] == 0 ? 1 : 0);
-                if (champ < 2) {
-                    marqueur[champ] = marqueur[champ] || details::est_marqueur(c);
-                    sequence[champ] = sequence[champ] || details::sequence_en(t, j);
-                }
+    // True once the three delimiters that count are found: the line's
+    // other bytes change nothing.
+    bool complete() const { return nb_ == delimiteurs_.size(); }
+
+    // Takes the byte at place j of the text (";", "," or a sequence head).
+    void octet(std::size_t j)
+    {
+        const char c = texte_[j];
+        if (c == ';' || (c == ',' && !virgule_vue_)) {
+            virgule_vue_ = virgule_vue_ || c == ',';
+            if (nb_ == 0)
+                en_tete_ = premier_visible() == j;
+            delimiteurs_[nb_++] = j;
+        } else if (details::tete_de_sequence(c)) {
+            // Field 1 runs up to the first delimiter, or to the second
+            // when the line begins with one.
+            const std::size_t champ = nb_ - (nb_ > 0 && en_tete_ ? 1 : 0);
+            if (champ < 2) {
+                marqueur_[champ] = marqueur_[champ] || details::est_marqueur(c);
+                sequence_[champ] = sequence_[champ] || details::sequence_en(texte_, j);
             }
         }
     }
 
-    // -1 stands for the delimiter put in front, n for the one at the end.
-    // When fewer than three were found, all of them were.
-    std::array<std::ptrdiff_t, 3> bornes{};
-    std::size_t k = 0;
-    if (nb == 0 || delimiteurs[0] != 0)
-        bornes[k++] = -1;
-    for (std::size_t d = 0; d < nb && k < bornes.size(); ++d)
-        bornes[k++] = static_cast<std::ptrdiff_t>(delimiteurs[d]);
-    if (k < bornes.size() && (nb == 0 || delimiteurs[nb - 1] != n - 1))
-        bornes[k++] = static_cast<std::ptrdiff_t>(n);
+    // Returns the fields of the line, which ends at place `fin`.
+    Champs champs(std::size_t fin) const
+    {
+        const std::string_view t = rogner_controles(texte_.substr(debut_, fin - debut_));
+        const auto tb = static_cast<std::ptrdiff_t>(t.data() - texte_.data());
+        const auto te = tb + static_cast<std::ptrdiff_t>(t.size());
+        // tb - 1 stands for the delimiter put in front, te for the one at
+        // the end. When fewer than three were found, all of them were.
+        std::array<std::ptrdiff_t, 3> bornes{};
+        std::size_t k = 0;
+        if (nb_ == 0 || !en_tete_)
+            bornes[k++] = tb - 1;
+        for (std::size_t d = 0; d < nb_ && k < bornes.size(); ++d)
+            bornes[k++] = static_cast<std::ptrdiff_t>(delimiteurs_[d]);
+        if (k < bornes.size() && (nb_ == 0 || static_cast<std::ptrdiff_t>(delimiteurs_[nb_ - 1]) != te - 1))
+            bornes[k++] = te;
 
-    auto champ = [&](std::size_t c) -> std::string_view {
-        if (k < c + 2)
-            return {};
-        const auto debut = static_cast<std::size_t>(bornes[c] + 1);
-        return sans_espaces(t.substr(debut, static_cast<std::size_t>(bornes[c + 1]) - debut));
-    };
-    return {champ(0), champ(1), {marqueur[0] && sequence[0], marqueur[1] && sequence[1]}};
+        auto champ = [&](std::size_t c) -> std::string_view {
+            if (k < c + 2)
+                return {};
+            const auto debut = static_cast<std::size_t>(bornes[c] + 1);
+            return sans_espaces(texte_.substr(debut, static_cast<std::size_t>(bornes[c + 1]) - debut));
+        };
+        return {champ(0), champ(1), {marqueur_[0] && sequence_[0], marqueur_[1] && sequence_[1]}};
+    }
+
+private:
+    // Returns the place of the line's first byte that trimming keeps.
+    std::size_t premier_visible() const
+    {
+        std::size_t i = debut_;
+        while (static_cast<unsigned char>(texte_[i]) <= 32)
+            ++i;
+        return i;
+    }
+
+    std::string_view texte_;
+    std::size_t debut_;
+    std::array<std::size_t, 3> delimiteurs_{};
+    std::size_t nb_ = 0;
+    bool virgule_vue_ = false;
+    bool en_tete_ = false;  // the first delimiter opens the trimmed line
+    std::array<bool, 2> marqueur_{};
+    std::array<bool, 2> sequence_{};
+};
+
+Champs champs_de_ligne(std::string_view ligne)
+{
+    DecoupeLigne decoupe(ligne, 0);
+    const char* const p = ligne.data();
+    const std::size_t n = ligne.size();
+    for (std::size_t i = 0; i < n && !decoupe.complete(); i += balayage::largeur) {
+        std::uint32_t vus = balayage::masque<';', ',', 0xC2, 0xC3, 0xE2, 0xC5>(p, i, n);
+        while (vus != 0 && !decoupe.complete()) {
+            decoupe.octet(i + static_cast<std::size_t>(std::countr_zero(vus)));
+            vus &= vus - 1;
+        }
+    }
+    return decoupe.champs(n);
 }
 
 bool trop_court(std::size_t longueur, int longueur_min)
@@ -112,19 +148,18 @@ void reparer_dans(std::string_view champ, std::string& annexe)
 // Builds the store of a text: its lines, and a record for each kept line.
 class Lecteur {
 public:
-    Lecteur(details::Stockage& s, std::size_t n, int longueur_min)
+    Lecteur(details::Stockage& s, std::size_t fins, int longueur_min)
         : s_(s), p_(s.octets.data()), longueur_min_(longueur_min)
     {
-        // At most one line per byte, and one more: the tables are reserved
-        // at that size, and only the part written becomes memory.
-        s_.debuts = Tableau<std::uint32_t>(n + 2);
-        s_.fiches = Tableau<details::Fiche>(n + 1);
+        // At most one line per line-end byte, and one more: the tables are
+        // reserved once at that size (and cut down at the end).
+        s_.debuts = Tableau<std::uint32_t>(fins + 2);
+        s_.fiches = Tableau<details::Fiche>(fins + 1);
     }
 
-    void ligne(std::size_t debut, std::size_t fin)
+    void ligne(std::size_t debut, const Champs& champs)
     {
         s_.debuts.ajouter(static_cast<std::uint32_t>(debut));
-        const Champs champs = champs_de_ligne(std::string_view(p_ + debut, fin - debut));
         details::Fiche f{};
         const std::size_t i = s_.fiches.size();
         const std::size_t avant = s_.annexe.size();
@@ -190,33 +225,40 @@ ListeLue lire_tampon(Tampon octets, std::size_t taille, int longueur_min)
     auto s = std::make_shared<details::Stockage>();
     s->octets = std::move(octets);
     const char* const p = s->octets.data();
-    std::size_t n = taille;
-    Lecteur lecteur(*s, n, longueur_min);
+    std::size_t nb_fins = 0;
+    // A NUL byte ends the text.
+    const std::size_t n = balayage::mesurer(p, taille, nb_fins);
+    Lecteur lecteur(*s, nb_fins, longueur_min);
+    const std::string_view texte(p, n);
+    // One pass over the text: each line end closes the line whose
+    // delimiters and sequence heads were met on the way.
     std::size_t debut = 0;                          // of the line being read
     std::size_t lf_apres_cr = std::string::npos;    // already ended its line
-    bool nul = false;
-    for (std::size_t i = 0; i < n && !nul; i += balayage::largeur) {
-        std::uint32_t fins = balayage::masque<'\r', '\n', '\0'>(p, i, n);
-        while (fins != 0) {
-            const std::size_t j = i + static_cast<std::size_t>(std::countr_zero(fins));
-            fins &= fins - 1;
-            if (p[j] == '\0') {
-                n = j;
-                nul = true;
-                break;
+    DecoupeLigne decoupe(texte, 0);
+    for (std::size_t i = 0; i < n; i += balayage::largeur) {
+        std::uint32_t vus = balayage::masque<'\r', '\n', ';', ',', 0xC2, 0xC3, 0xE2, 0xC5>(p, i, n);
+        while (vus != 0) {
+            const std::size_t j = i + static_cast<std::size_t>(std::countr_zero(vus));
+            vus &= vus - 1;
+            const char c = p[j];
+            if (c != '\r' && c != '\n') {
+                if (!decoupe.complete())
+                    decoupe.octet(j);
+                continue;
             }
             if (j == lf_apres_cr)
                 continue;
-            lecteur.ligne(debut, j);
+            lecteur.ligne(debut, decoupe.champs(j));
             debut = j + 1;
-            if (p[j] == '\r' && j + 1 < n && p[j + 1] == '\n') {
+            if (c == '\r' && j + 1 < n && p[j + 1] == '\n') {
                 lf_apres_cr = j + 1;
                 debut = j + 2;
             }
+            decoupe = DecoupeLigne(texte, debut);
         }
     }
     if (debut < n)
-        lecteur.ligne(debut, n);
+        lecteur.ligne(debut, decoupe.champs(n));
     lecteur.finir(n);
     s->taille_texte = n;
     // The bytes after a NUL are never read.

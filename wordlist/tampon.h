@@ -1,10 +1,9 @@
 #pragma once
 // A block of raw memory owned by one object, for the bytes of a word-list
-// file and the tables of places into them. A large block is reserved from
-// the system at its largest possible size and becomes memory only where it
-// is written, in large pages where the system offers them, so that filling
-// it costs a page fault per 2 MiB instead of one per 4 KiB; it is cut down
-// to what was used once full, without being copied.
+// file and the tables of places into them. A large block is asked for in
+// large pages where the system offers them, so that filling fresh memory
+// costs a page fault per 2 MiB instead of one per 4 KiB; a block reserved
+// larger than needed is cut down in place once full.
 
 #include <cstddef>
 #include <string_view>
@@ -34,15 +33,12 @@ public:
     void ajuster(std::size_t taille);
 
 private:
-    void liberer();
-
     char* donnees_ = nullptr;
     std::size_t capacite_ = 0;
-    bool projete_ = false;  // reserved from the system rather than the heap
 };
 
-// A table of trivially copyable items in a Tampon, reserved at its largest
-// possible size and cut down once filled.
+// A table of trivially copyable items in a Tampon, reserved once at the
+// size it may reach and cut down once filled.
 template <class T>
 class Tableau {
 public:

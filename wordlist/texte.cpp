@@ -83,34 +83,39 @@ using details::est_marqueur;
 
 }  // namespace
 
-bool details::sequence_en(std::string_view texte, std::size_t i)
-{
-    std::uint32_t paires = paires_par_tete[static_cast<unsigned char>(texte[i])];
-    const std::string_view reste = texte.substr(i);
-    while (paires != 0) {
-        const int k = std::countr_zero(paires);
-        if (reste.starts_with(paires_reparation[k].cherche))
-            return true;
-        paires &= paires - 1;
-    }
-    return false;
-}
-
 namespace {
 
-// Returns the index of the pair whose searched text starts at place i, or -1.
+// Returns the index of the pair whose searched text starts at place i, or
+// -1. The texts are two to four bytes long: compared byte by byte inline,
+// which is much cheaper than a call per candidate.
 int paire_en(std::string_view texte, std::size_t i)
 {
     std::uint32_t paires = paires_par_tete[static_cast<unsigned char>(texte[i])];
-    const std::string_view reste = texte.substr(i);
+    const std::size_t reste = texte.size() - i;
+    const char* const p = texte.data() + i;
     while (paires != 0) {
         const int k = std::countr_zero(paires);
-        if (reste.starts_with(paires_reparation[k].cherche))
-            return k;
+        const std::string_view cherche = paires_reparation[static_cast<std::size_t>(k)].cherche;
+        if (cherche.size() <= reste) {
+            std::size_t r = 1;  // the first byte matched by its table
+            while (r < cherche.size() && p[r] == cherche[r])
+                ++r;
+            if (r == cherche.size())
+                return k;
+        }
         paires &= paires - 1;
     }
     return -1;
 }
+
+}  // namespace
+
+bool details::sequence_en(std::string_view texte, std::size_t i)
+{
+    return paire_en(texte, i) >= 0;
+}
+
+namespace {
 
 bool remplacer_premier(std::string& texte, const PaireReparation& paire)
 {

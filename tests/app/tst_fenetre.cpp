@@ -402,7 +402,7 @@ void TestFenetre::liste_illisible_laisse_la_fenetre_utilisable()
         QSKIP("needs /proc/self/mem");
     TForm1& f = banc.demarrer();
     const QString compte = f.Label14->text();
-    f.ChargerListe(depuis_qstring(chemin));
+    f.ChargerListe(chemin);
     QCOMPARE(banc.vus.size(), 1);
     QCOMPARE(banc.vus[0].titre, QStringLiteral("Erreur"));
     QVERIFY(banc.vus[0].texte.contains(chemin));

@@ -1,6 +1,7 @@
 #include "app/Unit1.h"
 
 #include "app/disposition.h"
+#include "app/talvoreen.xpm"
 #include "app/noms_accessibles.h"
 #include "outside/programmes.h"
 #include "persist/chemins.h"
@@ -29,6 +30,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QIcon>
+#include <QPixmap>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -82,21 +84,15 @@ T* controle(QWidget* client, const char* nom)
 
 } // namespace
 
-// The icon is a resource of this static library, which nothing else refers
-// to: without this call the linker leaves it out of the executable.
-static void charger_ressources()
-{
-    Q_INIT_RESOURCE(app);
-}
-
 TForm1::TForm1(const QString& executable, QWidget* parent)
     : QWidget(parent), executable_(executable)
 {
     accessibilite::installer();
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Talvoreen  v1.33"));
-    charger_ressources();
-    setWindowIcon(QIcon(QStringLiteral(":/talvoreen.png")));
+    // The icon is compiled in as XPM, which Qt reads without its image
+    // plugins (loading them all to decode a PNG costs the start-up dearly).
+    setWindowIcon(QIcon(QPixmap(talvoreen_xpm)));
 
     zone_ = new QScrollArea(this);
     zone_->setFrameShape(QFrame::NoFrame);

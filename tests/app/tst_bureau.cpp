@@ -184,7 +184,7 @@ void TestBureau::tabulation()
     QCOMPARE(nom_du_focus(), QStringLiteral("Memo1"));
     for (const QString& suivant : chaine) {
         QVERIFY(bureau::touche(QStringLiteral("Tab")));
-        bureau::attendre([&] { return nom_du_focus() == suivant; }, 2000);
+        bureau::attendre([&] { return nom_du_focus() == suivant; });
         QCOMPARE(nom_du_focus(), suivant);
     }
 }

@@ -24,20 +24,6 @@ std::string ligne_resultat(const std::string& mot_tire, const std::string& resul
            + std::to_string(nb_reussis) + " ok\t" + std::to_string(nb_rates) + " faux";
 }
 
-std::string ajouter_ligne(std::string_view texte, std::string_view ligne)
-{
-    std::string resultat;
-    resultat.reserve(texte.size() + ligne.size() + 4);
-    resultat.append(texte);
-    // A text ending without a line break (a file whose last line had none,
-    // or the player's typing) gets one first, so the new line stands alone.
-    if (!texte.empty() && texte.back() != '\n' && texte.back() != '\r')
-        resultat += "\r\n";
-    resultat.append(ligne);
-    resultat += "\r\n";
-    return resultat;
-}
-
 std::string normaliser_fins_de_ligne(std::string_view texte)
 {
     std::string resultat;

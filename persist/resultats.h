@@ -17,11 +17,6 @@ std::string CompleterEspaces(std::string_view texte, int n, char c);
 std::string ligne_resultat(const std::string& mot_tire, const std::string& resultat_partie,
                            int nb_reussis, int nb_rates);
 
-// Returns the text with the line added after its last line: followed by
-// CR LF when the text is empty or ends with a line break (CR or LF), else
-// preceded by it.
-std::string ajouter_ligne(std::string_view texte, std::string_view ligne);
-
 // Returns the text with every CR LF, lone CR and lone LF made CR LF.
 std::string normaliser_fins_de_ligne(std::string_view texte);
 

@@ -149,7 +149,7 @@ void TestPannesDisque::verifier_ecritures_refusees(const QString& dossier)
     SauverParametres(ini, Parametres{"/ailleurs", "autre.txt", 1, 1, 0});
     QCOMPARE(lire_octets(ini), ini_avant);
 
-    const std::string nouveau = ajouter_ligne(chaine(journal_avant), ligne_resultat("chien", "perdu", 2, 5));
+    const std::string nouveau = chaine(journal_avant) + ligne_resultat("chien", "perdu", 2, 5) + "\r\n";
     QVERIFY(!sauver_journal(mem, nouveau));
     QCOMPARE(lire_octets(mem), journal_avant);
 

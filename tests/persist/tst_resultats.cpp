@@ -1,4 +1,4 @@
-// The results log: the line of a finished game, appending it, and the file
+// The results log: the line of a finished game and the file
 // "mem_1.txt" read at start and written at close.
 
 #include "persist/resultats.h"
@@ -19,8 +19,6 @@ private slots:
     void completer_espaces();
     void ligne_de_partie_data();
     void ligne_de_partie();
-    void ajout_data();
-    void ajout();
     void fins_de_ligne_data();
     void fins_de_ligne();
     void journal_absent();
@@ -101,24 +99,6 @@ void TestResultats::ligne_de_partie()
     QCOMPARE(octets(ligne_resultat(chaine(mot), chaine(resultat), reussis, rates)), attendu);
 }
 
-void TestResultats::ajout_data()
-{
-    QTest::addColumn<QByteArray>("texte");
-    QTest::addColumn<QByteArray>("attendu");
-    QTest::newRow("empty panel") << QByteArray() << QByteArray("L\r\n");
-    QTest::newRow("ends with CR LF") << QByteArray("a\r\n") << QByteArray("a\r\nL\r\n");
-    QTest::newRow("ends without a break") << QByteArray("a\r\nb") << QByteArray("a\r\nb\r\nL\r\n");
-    QTest::newRow("ends with an empty line") << QByteArray("a\r\n\r\n") << QByteArray("a\r\n\r\nL\r\n");
-    QTest::newRow("ends with a lone LF") << QByteArray("a\n") << QByteArray("a\nL\r\n");
-}
-
-void TestResultats::ajout()
-{
-    QFETCH(QByteArray, texte);
-    QFETCH(QByteArray, attendu);
-    QCOMPARE(octets(ajouter_ligne(chaine(texte), "L")), attendu);
-}
-
 void TestResultats::fins_de_ligne_data()
 {
     QTest::addColumn<QByteArray>("texte");
@@ -173,13 +153,12 @@ void TestResultats::chargement()
     QCOMPARE(lire_octets(fichier()), panneau);
 }
 
-// A game line appended after the player's own typing (no final break), a
-// close, a restart: everything reads back as it was.
+// The player's own typing around a game line, the last line without a
+// break: a close and a restart read everything back as it was.
 void TestResultats::lignes_du_joueur_apres_redemarrage()
 {
-    const std::string tape = "mes notes : \xE0 revoir\t\"tr\xE8s\" dur\r\n\r\n  <faux mot\r\nsans fin";
-    const std::string panneau = ajouter_ligne(tape, ligne_resultat("chat", "gagn\xE9", 4, 1));
-    QCOMPARE(octets(panneau), octets(tape) + "\r\n<chat>=4        \tgagn\xE9\t4 ok\t1 faux\r\n");
+    const std::string panneau = "mes notes : \xE0 revoir\t\"tr\xE8s\" dur\r\n\r\n  <faux mot\r\n"
+                                + ligne_resultat("chat", "gagn\xE9", 4, 1) + "\r\nsans fin";
     QVERIFY(sauver_journal(journal(), panneau));
     QCOMPARE(lire_octets(fichier()), octets(panneau));
 

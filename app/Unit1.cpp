@@ -534,7 +534,6 @@ void TForm1::af_resultat_tirage()
 
 void TForm1::CentrerLabel(Etiquette* label)
 {
-    const QString texte = label->text();
     const int largeur_parent = largeur_client();
     int depart = 0, pas = 0;
     if (label == Label_masque) {
@@ -548,17 +547,17 @@ void TForm1::CentrerLabel(Etiquette* label)
         pas = 2;
     }
     if (pas == 0) {
-        label->move(gauche_centree(largeur_parent, Etiquette::largeur_texte(texte, label->font())), label->y());
+        label->placer_gauche(gauche_centree(largeur_parent, label->largeur()));
         return;
     }
     QFont police = label->font();
     const Ajustement a = ajuster_taille(largeur_parent, depart, pas, [&](int taille) {
         police.setPointSize(taille);
-        return Etiquette::largeur_texte(texte, police);
+        return label->largeur_en(police);
     });
     police.setPointSize(a.taille);
     label->setFont(police);
-    label->move(a.gauche, label->y());
+    label->placer_gauche(a.gauche);
 }
 
 void TForm1::AfficherTitre()

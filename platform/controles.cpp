@@ -14,6 +14,8 @@
 #include <QTextDocument>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <cmath>
 #include <limits>
 
 namespace {
@@ -21,6 +23,43 @@ namespace {
 // Flags shared by the drawing and the measure of a label, so that the label
 // is exactly as wide as what it draws.
 constexpr int drapeaux_etiquette = Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine | Qt::TextShowMnemonic;
+
+// Nothing of a label beyond these bounds of its parent is ever in sight:
+// window coordinates are 16-bit numbers.
+constexpr qint64 borne_gauche = -(qint64(1) << 15);
+constexpr qint64 borne_droite = qint64(1) << 16;
+
+bool fin_de_ligne(QChar c)
+{
+    return c == u'\n' || c == u'\r' || c == QChar::LineSeparator || c == QChar::ParagraphSeparator;
+}
+
+// Walks what a label text shows, one unit at a time: "&&" is one "&", a lone
+// "&" goes with the character it underlines, a last lone "&" shows nothing,
+// a line end shows a blank. `f(debut, fin, montre, visible)` receives each
+// unit's span in the text and the character shown; it returns false to stop.
+template <class F>
+void parcourir_unites(QStringView texte, F&& f)
+{
+    const qsizetype n = texte.size();
+    const QChar* t = texte.constData();
+    qsizetype i = 0;
+    while (i < n) {
+        const qsizetype debut = i;
+        QChar c = t[i++];
+        bool visible = true;
+        if (c == u'&') {
+            if (i < n)
+                c = t[i++];
+            else
+                visible = false;
+        }
+        if (fin_de_ligne(c))
+            c = u' ';
+        if (!f(debut, i, c.unicode(), visible))
+            return;
+    }
+}
 
 } // namespace
 
@@ -36,6 +75,26 @@ Etiquette::Etiquette(QWidget* parent) : QWidget(parent)
 void Etiquette::setText(const QString& texte)
 {
     texte_ = texte;
+    comptes_.clear();
+    if (texte_.size() > seuil_long) {
+        std::vector<qsizetype> comptes(0x10000, 0);
+        for (QChar c : std::as_const(texte_))
+            ++comptes[c.unicode()];
+        if (comptes[u'&'] > 0) {
+            // Access-key marks: counted as shown, the slow way.
+            std::fill(comptes.begin(), comptes.end(), 0);
+            parcourir_unites(texte_, [&](qsizetype, qsizetype, char16_t c, bool visible) {
+                comptes[c] += visible;
+                return true;
+            });
+        } else {
+            for (char16_t fin : {u'\n', u'\r', char16_t(QChar::LineSeparator), char16_t(QChar::ParagraphSeparator)})
+                comptes[u' '] += std::exchange(comptes[fin], 0);
+        }
+        for (std::size_t c = 0; c < comptes.size(); ++c)
+            if (comptes[c] > 0)
+                comptes_.emplace_back(char16_t(c), comptes[c]);
+    }
     ajuster();
     update();
     accessibilite::signaler_nom_change(this);
@@ -93,24 +152,112 @@ int Etiquette::largeur_texte(const QString& texte, const QFont& police)
     return QFontMetrics(police).horizontalAdvance(texte_affiche(texte));
 }
 
+qint64 Etiquette::largeur_en(const QFont& police) const
+{
+    if (texte_.size() <= seuil_long)
+        return largeur_texte(texte_, police);
+    // Far wider than any window: the sum of the characters' advances, which
+    // leaves out only kerning, is exact enough and costs one measure per
+    // distinct character.
+    const QFontMetricsF fm(police);
+    double somme = 0;
+    for (const auto& [c, n] : comptes_)
+        somme += double(n) * fm.horizontalAdvance(QChar(c));
+    return std::llround(somme);
+}
+
 QSize Etiquette::sizeHint() const
 {
-    return {largeur_texte(texte_, font()), QFontMetrics(font()).height()};
+    return {int(std::min<qint64>(largeur_, QWIDGETSIZE_MAX)), QFontMetrics(font()).height()};
 }
 
 void Etiquette::ajuster()
 {
-    resize(sizeHint());
+    largeur_ = largeur_en(font());
+    appliquer_geometrie(gauche(), largeur_, QFontMetrics(font()).height());
 }
 
-void Etiquette::paintEvent(QPaintEvent*)
+void Etiquette::placer_gauche(qint64 gauche)
+{
+    appliquer_geometrie(gauche, largeur_, height());
+}
+
+void Etiquette::appliquer_geometrie(qint64 gauche, qint64 largeur, int hauteur)
+{
+    const qint64 debut = std::clamp(gauche, borne_gauche, borne_droite);
+    const qint64 fin = std::clamp(gauche + largeur, debut, borne_droite);
+    decoupee_ = debut != gauche || fin != gauche + largeur;
+    gauche_ = gauche;
+    setGeometry(int(debut), y(), int(fin - debut), hauteur);
+}
+
+void Etiquette::paintEvent(QPaintEvent* event)
 {
     QPainter p(this);
     p.fillRect(rect(), palette().color(QPalette::Window));
     p.setPen(palette().color(QPalette::WindowText));
     p.setFont(font());
+    if (texte_.size() > seuil_long || decoupee_) {
+        dessiner_long(p, event->rect());
+        return;
+    }
     // Wide enough never to clip what was measured, whatever the rounding.
     p.drawText(QRect(0, 0, width() + 100, height()), drapeaux_etiquette, texte_);
+}
+
+// Draws only the characters that fall in `zone`, placed by the sum of the
+// advances of those before them.
+void Etiquette::dessiner_long(QPainter& p, const QRect& zone)
+{
+    const QFontMetricsF fm(font());
+    std::vector<double> avances(0x10000, -1.0);
+    const auto avance = [&](char16_t c) {
+        double& a = avances[c];
+        if (a < 0)
+            a = fm.horizontalAdvance(QChar(c));
+        return a;
+    };
+    const double gauche_zone = zone.left();
+    const double droite_zone = double(zone.right()) + 1;
+    double x = double(gauche() - this->x());
+    // Whole blocks before the zone are skipped at once; a block is cut where
+    // an access-key mark could join two characters.
+    constexpr qsizetype bloc = 1024;
+    const QChar* t = texte_.constData();
+    qsizetype saute = 0;
+    while (saute + bloc < texte_.size()) {
+        double somme = 0;
+        bool marque = false;
+        for (qsizetype i = saute; i < saute + bloc; ++i) {
+            marque |= t[i] == u'&';
+            somme += avance(fin_de_ligne(t[i]) ? u' ' : t[i].unicode());
+        }
+        if (marque || x + somme > gauche_zone)
+            break;
+        x += somme;
+        saute += bloc;
+    }
+    double x_debut = 0;
+    qsizetype debut = -1;
+    qsizetype fin = texte_.size();
+    parcourir_unites(QStringView(texte_).mid(saute), [&](qsizetype d, qsizetype f, char16_t c, bool visible) {
+        d += saute;
+        f += saute;
+        const double a = visible ? avance(c) : 0.0;
+        if (debut < 0 && x + a > gauche_zone) {
+            debut = d;
+            x_debut = x;
+        }
+        x += a;
+        if (debut >= 0 && x >= droite_zone) {
+            fin = f;
+            return false;
+        }
+        return true;
+    });
+    if (debut < 0)
+        return;
+    p.drawText(QRectF(x_debut, 0, x - x_debut + 100, height()), drapeaux_etiquette, texte_.mid(debut, fin - debut));
 }
 
 void Etiquette::mouseDoubleClickEvent(QMouseEvent* event)

@@ -11,6 +11,8 @@
 #include <QWidget>
 
 #include <functional>
+#include <utility>
+#include <vector>
 
 class QButtonGroup;
 class QRadioButton;
@@ -20,6 +22,11 @@ class QRadioButton;
 // double_clic() answers the left button only.
 // Until setCouleurFond is called the background is the parent's palette
 // Window colour, so it follows the parent when the parent's palette changes.
+//
+// A text of any length is measured and drawn in time bounded by what comes
+// into sight: beyond a few thousand characters, widths are sums over the
+// distinct characters, and the widget covers only the part of the text that
+// any window could show (its left edge, the text's, is kept apart).
 class Etiquette : public QWidget {
     Q_OBJECT
 public:
@@ -40,6 +47,18 @@ public:
     // Returns the text as shown: access-key marks removed, one line.
     static QString texte_affiche(const QString& texte);
 
+    // Returns the width of this label's text in `police`.
+    qint64 largeur_en(const QFont& police) const;
+    // Returns the width of the text in the label's font.
+    qint64 largeur() const { return largeur_; }
+    // Puts the text's left edge at `gauche` in the parent, keeping the top.
+    void placer_gauche(qint64 gauche);
+    // Returns where the text's left edge stands in the parent.
+    qint64 gauche() const { return decoupee_ ? gauche_ : x(); }
+
+    // Texts longer than this many characters are measured character by character.
+    static constexpr qsizetype seuil_long = 4096;
+
     QSize sizeHint() const override;
 
 signals:
@@ -52,7 +71,16 @@ protected:
 
 private:
     void ajuster();
+    void appliquer_geometrie(qint64 gauche, qint64 largeur, int hauteur);
+    void dessiner_long(QPainter& p, const QRect& zone);
+
     QString texte_;
+    qint64 largeur_ = 0;
+    // When the widget covers only part of the text: where the text begins.
+    qint64 gauche_ = 0;
+    bool decoupee_ = false;
+    // Long texts: how many times each shown character occurs.
+    std::vector<std::pair<char16_t, qsizetype>> comptes_;
 };
 
 // A raised panel with a centred caption; clicking it (when enabled) emits

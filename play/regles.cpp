@@ -75,21 +75,23 @@ std::string ConstruireMasque(const EtatJeu& etat)
 {
     const std::string trouvees = majuscules_ascii(etat.lettres_trouvees);
     const std::string& mot = etat.mot_sans_accents;
-    std::string masque;
-    masque.reserve(mot.size() * 2);
+    std::array<bool, 256> trouvee{};
+    for (char t : trouvees)
+        trouvee[static_cast<unsigned char>(t)] = true;
+    std::string masque(mot.size() * 2, ' ');
     for (std::size_t i = 0; i < mot.size(); ++i) {
         const char c = mot[i];
-        masque += ' ';
+        char& montre = masque[2 * i + 1];
         if (!est_lettre_ascii(c))
-            masque += c;
-        else if (trouvees.find(majuscule(c)) == std::string::npos)
-            masque += '_';
+            montre = c;
+        else if (!trouvee[static_cast<unsigned char>(majuscule(c))])
+            montre = '_';
         else if (etat.liste_en_minuscules)
             // The entry as written shows its accents; the folded letter stands
             // in should the two forms ever differ in length.
-            masque += i < etat.mot_tire.size() ? etat.mot_tire[i] : c;
+            montre = i < etat.mot_tire.size() ? etat.mot_tire[i] : c;
         else
-            masque += majuscule(c);
+            montre = majuscule(c);
     }
     return masque;
 }
@@ -110,9 +112,13 @@ void preparer_nouveau_mot(EtatJeu& etat, int choix_essais)
 Casse verifier_casse(const EtatJeu& etat)
 {
     const std::string& mot = etat.mot_sans_accents;
-    if (etat.liste_en_minuscules && mot == majuscules_ascii(mot))
+    // A word equal to its own upper-case form holds no small ASCII letter.
+    const auto aucune = [&](char premiere, char derniere) {
+        return std::none_of(mot.begin(), mot.end(), [=](char c) { return c >= premiere && c <= derniere; });
+    };
+    if (etat.liste_en_minuscules && aucune('a', 'z'))
         return Casse::attendue_majuscule;
-    if (!etat.liste_en_minuscules && mot == minuscules_ascii(mot))
+    if (!etat.liste_en_minuscules && aucune('A', 'Z'))
         return Casse::attendue_minuscule;
     return Casse::correcte;
 }
@@ -134,8 +140,9 @@ std::string message_casse(Casse casse, const std::string& nom_liste)
 void juger_lettre(EtatJeu& etat, char legende, bool sans_limite_choisi)
 {
     const char comparee = etat.liste_en_minuscules ? minuscule(legende) : legende;
-    const bool touche =
-        majuscules_ascii(etat.mot_sans_accents).find(majuscule(comparee)) != std::string::npos;
+    const char cherchee = majuscule(comparee);
+    const bool touche = std::any_of(etat.mot_sans_accents.begin(), etat.mot_sans_accents.end(),
+                                    [=](char c) { return majuscule(c) == cherchee; });
     if (touche) {
         etat.lettres_trouvees += comparee;
         ++etat.nb_reussis;

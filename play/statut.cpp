@@ -41,10 +41,8 @@ std::string texte_nombre_lettres(const std::string& mot_sans_accents)
 {
     // Counted in full width rather than with CompterCaractere, so that a word
     // of 256 characters or more still shows its true count.
-    const auto compter = [&](char c) {
-        return static_cast<std::size_t>(std::count(mot_sans_accents.begin(), mot_sans_accents.end(), c));
-    };
-    const std::size_t n = mot_sans_accents.size() - compter(' ') - compter('\'') - compter('-');
+    const auto n = static_cast<std::size_t>(std::count_if(mot_sans_accents.begin(), mot_sans_accents.end(),
+                                                          [](char c) { return c != ' ' && c != '\'' && c != '-'; }));
     return std::to_string(n) + " lettre" + pluriel(mot_sans_accents.size());
 }
 
@@ -53,14 +51,14 @@ std::string texte_titre(bool liste_en_minuscules)
     return liste_en_minuscules ? "talvoreen" : "TALVOREEN";
 }
 
-int gauche_centree(int largeur_parent, int largeur)
+long long gauche_centree(long long largeur_parent, long long largeur)
 {
     // Integer division truncates toward zero, as the placement wants (-5 gives -2).
     return (largeur_parent - largeur) / 2;
 }
 
 Ajustement ajuster_taille(int largeur_parent, int taille_depart, int pas,
-                          const std::function<int(int)>& largeur_texte)
+                          const std::function<long long(int)>& largeur_texte)
 {
     Ajustement a{taille_depart, gauche_centree(largeur_parent, largeur_texte(taille_depart))};
     // The start size is kept at a left edge of exactly the margin; once

@@ -23,8 +23,8 @@ std::string texte_nombre_lettres(const std::string& mot_sans_accents);
 std::string texte_titre(bool liste_en_minuscules);
 
 struct Ajustement {
-    int taille;  // font size in points
-    int gauche;  // left edge
+    int taille;        // font size in points
+    long long gauche;  // left edge (far left of the window for a huge text)
 };
 
 inline constexpr int marge_gauche = 40;
@@ -37,7 +37,7 @@ inline constexpr int taille_minimale = 4;
 // reached and its (small or negative) left edge. A `pas` of 0 or less keeps
 // the start size.
 Ajustement ajuster_taille(int largeur_parent, int taille_depart, int pas,
-                          const std::function<int(int)>& largeur_texte);
+                          const std::function<long long(int)>& largeur_texte);
 
 // Returns the centred left edge of a text `largeur` wide (rounded toward zero).
-int gauche_centree(int largeur_parent, int largeur);
+long long gauche_centree(long long largeur_parent, long long largeur);

@@ -30,12 +30,16 @@ int octet_de(char16_t c)
 
 QString vers_qstring(std::string_view octets)
 {
+    static const std::array<char16_t, 256> caracteres = [] {
+        std::array<char16_t, 256> t{};
+        for (std::size_t o = 0; o < t.size(); ++o)
+            t[o] = (o >= 0x80 && o < 0xA0) ? caracteres_80_9f[o - 0x80] : char16_t(o);
+        return t;
+    }();
     QString texte(static_cast<qsizetype>(octets.size()), Qt::Uninitialized);
-    QChar* sortie = texte.data();
-    for (std::size_t i = 0; i < octets.size(); ++i) {
-        const auto o = static_cast<unsigned char>(octets[i]);
-        sortie[i] = (o >= 0x80 && o < 0xA0) ? QChar(caracteres_80_9f[o - 0x80]) : QChar(o);
-    }
+    char16_t* sortie = reinterpret_cast<char16_t*>(texte.data());
+    for (std::size_t i = 0; i < octets.size(); ++i)
+        sortie[i] = caracteres[static_cast<unsigned char>(octets[i])];
     return texte;
 }
 

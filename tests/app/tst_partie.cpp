@@ -4,6 +4,7 @@
 
 #include "platform/controles.h"
 #include "platform/memo_liste.h"
+#include "play/statut.h"
 #include "wordlist/cp1252.h"
 
 #include <QKeyEvent>
@@ -33,6 +34,7 @@ private slots:
     void choisir_une_liste();
     void longueur_minimale_recharge();
     void mot_et_definition_tres_longs();
+    void mot_geant_garde_l_ajustement();
     void extraits_commencant_et_contenant();
     void extrait_joue_puis_annule();
     void extrait_vide();
@@ -247,6 +249,32 @@ void TestPartie::mot_et_definition_tres_longs()
     banc.cliquer_lettre('a');
     QCOMPARE(banc.vus.size(), 1);
     QVERIFY(f.Label5->font().pointSize() > 0);
+}
+
+// A word far too long for the window ends at the same size and place as
+// measuring the whole mask would give.
+void TestPartie::mot_geant_garde_l_ajustement()
+{
+    BancFenetre banc;
+    std::string mot;
+    for (int i = 0; i < 100000; ++i)
+        mot += char('a' + i % 7);
+    liste(banc, mot + ";" + std::string(50000, 'd') + "\r\n");
+    TForm1& f = banc.demarrer();
+    banc.cliquer_lettre('b');
+    for (Etiquette* e : {f.Label_masque, f.Label_definition}) {
+        const QString affiche = Etiquette::texte_affiche(e->text());
+        const int depart = e == f.Label_masque ? 50 : 20;
+        const int pas = e == f.Label_masque ? 5 : 2;
+        QFont police = e->font();
+        const Ajustement exact = ajuster_taille(f.width(), depart, pas, [&](int taille) {
+            police.setPointSize(taille);
+            return qint64(QFontMetrics(police).horizontalAdvance(affiche));
+        });
+        QCOMPARE(e->font().pointSize(), exact.taille);
+        QVERIFY2(qAbs(e->gauche() - exact.gauche) <= 1, qPrintable(QString::number(e->gauche() - exact.gauche)));
+    }
+    QCOMPARE(f.Label11->text(), QStringLiteral("100000 lettres"));
 }
 
 void TestPartie::extraits_commencant_et_contenant()

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
@@ -61,6 +62,8 @@ private slots:
     void etiquette_souligne_la_lettre_apres_l_esperluette();
     void etiquette_prend_le_fond_du_parent_sauf_le_sien();
     void etiquette_double_clic();
+    void etiquette_longue_data();
+    void etiquette_longue();
 
     void panneau_clic_data();
     void panneau_clic();
@@ -197,6 +200,66 @@ void TestControles::etiquette_double_clic()
     QTest::mouseDClick(&e, Qt::RightButton, {}, QPoint(5, 5));
     QTest::mouseDClick(&e, Qt::MiddleButton, {}, QPoint(5, 5));
     QCOMPARE(spy.count(), 1);
+}
+
+// A text far wider than any window: measured as the sum of its characters,
+// the widget kept within reach of the screen, and the part in sight drawn
+// where drawing the whole text would put it.
+void TestControles::etiquette_longue_data()
+{
+    QTest::addColumn<QString>("motif");
+    QTest::addColumn<int>("fois");
+    QTest::addColumn<int>("gauche");
+    QTest::newRow("mask, middle in sight") << " _ a" << 20000 << -300000;
+    QTest::newRow("definition, start in sight") << "Pierre, et l'eau. " << 2000 << 35;
+    QTest::newRow("line ends show as blanks") << "ab\ncd\r\n" << 3000 << -20000;
+    QTest::newRow("access keys") << "x&&y&z " << 3000 << -36000;
+}
+
+void TestControles::etiquette_longue()
+{
+    QFETCH(QString, motif);
+    QFETCH(int, fois);
+    QFETCH(int, gauche);
+    const QString texte = motif.repeated(fois);
+    QVERIFY(texte.size() > Etiquette::seuil_long);
+
+    QWidget parent;
+    parent.resize(500, 40);
+    QPalette p = parent.palette();
+    p.setColor(QPalette::Window, Qt::white);
+    p.setColor(QPalette::WindowText, Qt::black);
+    parent.setPalette(p);
+    parent.setAutoFillBackground(true);
+    QFont police(QStringLiteral("Arial"));
+    police.setPixelSize(17);
+    parent.setFont(police);
+    Etiquette e(&parent);
+    e.setText(texte);
+    e.placer_gauche(gauche);
+
+    const QString affiche = Etiquette::texte_affiche(texte);
+    const qint64 exacte = QFontMetrics(police).horizontalAdvance(affiche);
+    QVERIFY(qAbs(e.largeur() - exacte) <= 2);
+    QCOMPARE(e.largeur_en(police), e.largeur());
+    QCOMPARE(e.gauche(), qint64(gauche));
+    QVERIFY(e.width() <= 3 * 32768);
+    QVERIFY(e.x() >= -32768);
+
+    QImage attendue(parent.size(), QImage::Format_ARGB32_Premultiplied);
+    attendue.fill(Qt::white);
+    {
+        QPainter peintre(&attendue);
+        peintre.setFont(police);
+        peintre.setPen(Qt::black);
+        peintre.drawText(QRect(gauche, 0, int(exacte) + 100, e.height()),
+                         Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine | Qt::TextShowMnemonic, texte);
+    }
+    const QImage vue = parent.grab().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    QImage blanche(parent.size(), QImage::Format_ARGB32_Premultiplied);
+    blanche.fill(Qt::white);
+    QVERIFY(attendue != blanche);
+    QCOMPARE(vue, attendue);
 }
 
 // --- Panneau -----------------------------------------------------------------

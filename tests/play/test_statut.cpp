@@ -133,19 +133,19 @@ void TestStatut::gauche_data()
 {
     QTest::addColumn<int>("parent");
     QTest::addColumn<int>("largeur");
-    QTest::addColumn<int>("attendu");
+    QTest::addColumn<long long>("attendu");
 
-    QTest::newRow("even margin") << 800 << 100 << 350;
-    QTest::newRow("odd margin drops the half") << 801 << 100 << 350;
-    QTest::newRow("negative rounds toward zero") << 100 << 105 << -2;
-    QTest::newRow("wider than the window") << 100 << 300 << -100;
+    QTest::newRow("even margin") << 800 << 100 << 350LL;
+    QTest::newRow("odd margin drops the half") << 801 << 100 << 350LL;
+    QTest::newRow("negative rounds toward zero") << 100 << 105 << -2LL;
+    QTest::newRow("wider than the window") << 100 << 300 << -100LL;
 }
 
 void TestStatut::gauche()
 {
     QFETCH(int, parent);
     QFETCH(int, largeur);
-    QFETCH(int, attendu);
+    QFETCH(long long, attendu);
     QCOMPARE(gauche_centree(parent, largeur), attendu);
 }
 
@@ -157,18 +157,18 @@ void TestStatut::ajustement_data()
     QTest::addColumn<int>("pas");
     QTest::addColumn<int>("par_point");
     QTest::addColumn<int>("taille");
-    QTest::addColumn<int>("gauche");
+    QTest::addColumn<long long>("gauche");
 
-    QTest::newRow("fits at the start size") << 1000 << 50 << 5 << 16 << 50 << 100;
-    QTest::newRow("exactly 40 at the start keeps the start size") << 880 << 50 << 5 << 16 << 50 << 40;
-    QTest::newRow("40.5 truncated to 40 keeps the start size") << 881 << 50 << 5 << 16 << 50 << 40;
-    QTest::newRow("39 at the start shrinks one step") << 878 << 50 << 5 << 16 << 45 << 79;
-    QTest::newRow("exactly 40 while shrinking takes one more step") << 800 << 50 << 5 << 16 << 40 << 80;
-    QTest::newRow("negative first left shrinks as any other") << 400 << 50 << 5 << 16 << 15 << 80;
-    QTest::newRow("definition shrinks in steps of 2") << 500 << 20 << 2 << 30 << 12 << 70;
-    QTest::newRow("too long stops at the least size, step 5") << 100 << 50 << 5 << 1000 << 5 << -2450;
-    QTest::newRow("too long stops at the least size, step 2") << 100 << 20 << 2 << 1000 << 4 << -1950;
-    QTest::newRow("no step keeps the start size") << 100 << 20 << 0 << 1000 << 20 << -9950;
+    QTest::newRow("fits at the start size") << 1000 << 50 << 5 << 16 << 50 << 100LL;
+    QTest::newRow("exactly 40 at the start keeps the start size") << 880 << 50 << 5 << 16 << 50 << 40LL;
+    QTest::newRow("40.5 truncated to 40 keeps the start size") << 881 << 50 << 5 << 16 << 50 << 40LL;
+    QTest::newRow("39 at the start shrinks one step") << 878 << 50 << 5 << 16 << 45 << 79LL;
+    QTest::newRow("exactly 40 while shrinking takes one more step") << 800 << 50 << 5 << 16 << 40 << 80LL;
+    QTest::newRow("negative first left shrinks as any other") << 400 << 50 << 5 << 16 << 15 << 80LL;
+    QTest::newRow("definition shrinks in steps of 2") << 500 << 20 << 2 << 30 << 12 << 70LL;
+    QTest::newRow("too long stops at the least size, step 5") << 100 << 50 << 5 << 1000 << 5 << -2450LL;
+    QTest::newRow("too long stops at the least size, step 2") << 100 << 20 << 2 << 1000 << 4 << -1950LL;
+    QTest::newRow("no step keeps the start size") << 100 << 20 << 0 << 1000 << 20 << -9950LL;
 }
 
 void TestStatut::ajustement()

@@ -293,7 +293,7 @@ void TForm1::FormClose()
                                "le fichier\n%1\nn'a pas pu \u00eatre lu au d\u00e9marrage et reste tel quel.")
                     .arg(chemin_mem));
     } else {
-        QString texte = Memo1->toPlainText();
+        QString texte = Memo1->texte_exact();
         const std::string octets = depuis_qstring(texte.replace(QLatin1Char('\n'), QStringLiteral("\r\n")));
         if (!sauver_journal(chemin_mem, octets))
             dialogues::message_erreur(

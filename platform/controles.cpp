@@ -509,6 +509,15 @@ void Memo::ajouter_ligne(const QString& ligne)
         ensureCursorVisible();
 }
 
+QString Memo::texte_exact() const
+{
+    QString texte = document()->toRawText();
+    for (QChar& c : texte)
+        if (c == QChar::ParagraphSeparator || c == QChar::LineSeparator)
+            c = u'\n';
+    return texte;
+}
+
 void Memo::mouseDoubleClickEvent(QMouseEvent* event)
 {
     QPlainTextEdit::mouseDoubleClickEvent(event);

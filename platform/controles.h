@@ -170,6 +170,9 @@ public:
     // Adds a line after the last one: right there when the text is empty or
     // ends with a line break (then followed by one), else after a line break.
     void ajouter_ligne(const QString& ligne);
+    // Returns the text exactly as held, every line break as "\n" (no-break
+    // spaces stay no-break spaces, unlike toPlainText).
+    QString texte_exact() const;
 
 signals:
     void double_clic();

@@ -41,6 +41,7 @@ private slots:
     void ligne_incorrecte_arrete_le_demarrage();
     void liste_manquante_ouvre_le_selecteur();
     void fermeture_sauve_journal_et_parametres();
+    void journal_garde_chaque_octet();
     void quitter_demande_confirmation();
     void ctrl_f12_montre_le_mot();
     void couleur_du_fond();
@@ -243,6 +244,28 @@ void TestFenetre::fermeture_sauve_journal_et_parametres()
     QCOMPARE(f.RadioGroup_nb_essais->itemIndex(), 1);
     QCOMPARE(f.couleur_fond(), QColor(1, 2, 3));
     QCOMPARE(f.Memo1->ligne(2), QString::fromUtf8("troisième"));
+}
+
+// Every byte value in the log (line breaks already CR LF) comes back
+// unchanged through a start, a close and a second start and close: the
+// no-break space (A0) included, which the panel's plain text turns into a
+// blank.
+void TestFenetre::journal_garde_chaque_octet()
+{
+    std::string journal;
+    for (int c = 0; c < 256; ++c)
+        if (c != '\r' && c != '\n')
+            journal += char(c);
+    journal += "\r\n<caf\xE9>=4\xA0\xA0\tgagn\xE9\t3 ok\t1 faux\r\n\xA0\r\n\r\nfin sans saut\xA0";
+    BancFenetre banc;
+    banc.ecrire(QStringLiteral("dictionnaires/mini liste 1461 mots.txt"), liste_simple);
+    banc.ecrire(QStringLiteral("mem_1.txt"), journal);
+    for (int tour = 0; tour < 2; ++tour) {
+        TForm1& f = banc.demarrer();
+        QCOMPARE(f.Memo1->ligne(1), vers_qstring("<caf\xE9>=4\xA0\xA0\tgagn\xE9\t3 ok\t1 faux"));
+        banc.arreter();
+        QVERIFY(banc.lire(banc.fichier_mem()) == journal);
+    }
 }
 
 void TestFenetre::quitter_demande_confirmation()

@@ -11,6 +11,7 @@
 #include "platform/accessibilite.h"
 #include "platform/controles.h"
 #include "platform/dialogues.h"
+#include "platform/fermeture.h"
 #include "platform/memo_liste.h"
 #include "platform/systeme.h"
 #include "play/dialogue_fin_partie.h"
@@ -37,6 +38,7 @@
 #include <QScrollArea>
 #include <QStyle>
 #include <QTime>
+#include <QTimer>
 
 #include <memory>
 
@@ -136,6 +138,7 @@ TForm1::TForm1(const QString& executable, QWidget* parent)
 
 
     relier_evenements();
+    fermeture::surveiller(this, [this] { demande_de_fermeture(); });
     qApp->installEventFilter(this);
     zone_->setFocusPolicy(Qt::NoFocus);
     Memo1->setFocus();
@@ -312,6 +315,24 @@ void TForm1::closeEvent(QCloseEvent* event)
     event->accept();
 }
 
+// The window manager asks to close the window. Qt drops such a request
+// when it reaches a window blocked by a modal dialog, which is what happens
+// to one sent while a press was busy and read once that press has opened
+// the end-of-game dialog. So the window closes itself as soon as events
+// run again: the dialogs up are closed unanswered, then the window, with its
+// saves; the handlers that showed the dialogs see the window closed and stop.
+void TForm1::demande_de_fermeture()
+{
+    QTimer::singleShot(0, this, [this] {
+        if (ferme_)
+            return;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w != this && w->isVisible() && w->isModal())
+                w->close();
+        close();
+    });
+}
+
 void TForm1::FormClick() {}
 
 void TForm1::Button_quitterClick(QObject*)
@@ -425,8 +446,12 @@ void TForm1::placer_label13()
 
 void TForm1::Panel_tirage_new_motClick(QObject* Sender)
 {
-    if (etat.liste_mots.empty())
+    // A closed window draws no more words and shows no more dialogs.
+    if (etat.liste_mots.empty() || ferme_)
         return;
+    // The game that just ended was ended by the presses of an extract's
+    // pattern, made for a new word: the player never played it.
+    const bool fin_par_le_motif = pressions_du_motif_ > 0;
 
     if (Sender == Panel_tirage_new_mot) {
         systeme::curseur_sablier();
@@ -441,7 +466,10 @@ void TForm1::Panel_tirage_new_motClick(QObject* Sender)
     ReinitialiserPanels();
 
     if (!etat.resultat_partie.empty()) {
-        switch (DialogueFinPartie(message_fin_partie(etat))) {
+        const int reponse = DialogueFinPartie(message_fin_partie(etat));
+        if (ferme_)
+            return;
+        switch (reponse) {
         case 2:
             Button_web_motClick(Sender);
             break;
@@ -450,6 +478,15 @@ void TForm1::Panel_tirage_new_motClick(QObject* Sender)
             break;
         default:
             break;
+        }
+        if (ferme_)
+            return;
+        // Every word of such an extract could end itself in the same way,
+        // each dialog drawing the next one: play leaves the extract, as
+        // "annuler" does, and the next word comes from the whole list.
+        if (fin_par_le_motif) {
+            etat.mode_extrait = false;
+            Label15->setText(etat.nom_liste);
         }
     }
 
@@ -472,8 +509,13 @@ void TForm1::Panel_tirage_new_motClick(QObject* Sender)
 
     if (etat.mode_extrait) {
         const std::string motif = etat.motif_extrait;
-        for (char c : motif)
+        ++pressions_du_motif_;
+        for (char c : motif) {
+            if (ferme_ || !etat.mode_extrait)
+                break;
             CliquerLettre(c);
+        }
+        --pressions_du_motif_;
     }
 
     af_resultat_tirage();
@@ -488,7 +530,7 @@ void TForm1::RadioGroup_nb_essaisClick(QObject* Sender)
 void TForm1::PanelClick(QObject* Sender)
 {
     auto* panneau = qobject_cast<Panneau*>(Sender);
-    if (!panneau)
+    if (!panneau || ferme_)
         return;
 
     panneau->setCouleur(QColor::fromRgb(couleur_panneau_utilise));
@@ -739,6 +781,8 @@ void TForm1::Button_jouer_avec_extraitClick(QObject* Sender)
     }
     etat.resultat_partie.clear();
     Panel_tirage_new_motClick(Sender);
+    if (ferme_ || !etat.mode_extrait)
+        return;
     etat.nb_reussis = 0;
     const std::string motif = etat.motif_extrait;
     for (char c : motif)

@@ -122,6 +122,7 @@ private:
     void placer_fenetre();
     int largeur_client() const;
     void touche_champ(QObject* Sender, QChar& Key);
+    void demande_de_fermeture();
 
     QString executable_;
     QScrollArea* zone_ = nullptr;
@@ -131,4 +132,6 @@ private:
     QColor derniere_couleur_choisie_ = Qt::black;
     bool journal_illisible_ = false;
     bool ferme_ = false;
+    // Depth of the presses of an extract's pattern made for a new word.
+    int pressions_du_motif_ = 0;
 };

@@ -8,7 +8,9 @@
 #include "wordlist/cp1252.h"
 
 #include <QKeyEvent>
+#include <QProcess>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -39,6 +41,8 @@ private slots:
     void extrait_joue_puis_annule();
     void extrait_vide();
     void extrait_majuscules_et_caracteres_hors_liste();
+    void extrait_gagne_par_son_motif_rend_la_main();
+    void quitter_pendant_une_chaine_de_victoires();
 };
 
 void TestPartie::partie_gagnee()
@@ -424,6 +428,60 @@ void TestPartie::extrait_majuscules_et_caracteres_hors_liste()
     f.Edit_commencant_par->setText(QString(1000, QLatin1Char('A')));
     f.Button_extraitClick(f.Button_extrait);
     QCOMPARE(f.Label24->text(), QStringLiteral("n = 0"));
+}
+
+// A one-word extract whose word holds only the pattern's letters is won by
+// the pattern's presses alone: one dialog, one line, then play goes back to
+// the whole list, instead of drawing that word again and again.
+void TestPartie::extrait_gagne_par_son_motif_rend_la_main()
+{
+    BancFenetre banc;
+    liste(banc, "chat;animal\r\nchien;ami\r\nloup;sauvage\r\n");
+    TForm1& f = banc.demarrer();
+    f.Edit_commencant_par->setText(QStringLiteral("chat"));
+    f.Button_extraitClick(f.Button_extrait);
+    banc.repondre(1);  // "Continuer"
+    f.Button_jouer_avec_extraitClick(f.Button_jouer_avec_extrait);
+
+    QCOMPARE(banc.vus.size(), 1);
+    QCOMPARE(f.Memo1->nombre_lignes(), 1);
+    QCOMPARE(f.Memo1->ligne(0), QString::fromUtf8("<chat>=4        \tgagné\t4 ok\t0 faux"));
+    QVERIFY(!f.etat.mode_extrait);
+    QCOMPARE(f.Label15->text(), QStringLiteral("mini liste 1461 mots.txt"));
+    // The word drawn next is the player's to play: nothing pressed for it.
+    QCOMPARE(f.etat.lettres_restantes, 26);
+    QVERIFY(f.etat.lettres_trouvees.empty());
+}
+
+// "Quitter" then "&Oui" in the dialog of a game won by itself: the program
+// ends, and the log holds that game's line.
+void TestPartie::quitter_pendant_une_chaine_de_victoires()
+{
+    QTemporaryDir jeu, maison;
+    QVERIFY(jeu.isValid() && maison.isValid());
+    QDir(jeu.path()).mkdir(QStringLiteral("dictionnaires"));
+    {
+        QFile l(jeu.filePath(QStringLiteral("dictionnaires/mini liste 1461 mots.txt")));
+        QVERIFY(l.open(QIODevice::WriteOnly));
+        l.write("chat;animal\r\nchien;ami\r\n");
+    }
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    env.insert(QStringLiteral("HOME"), maison.path());
+    p.setProcessEnvironment(env);
+    p.start(QStringLiteral(TALVOREEN_PARTIE_PILOTEE), {jeu.filePath(QStringLiteral("talvoreen")), QStringLiteral("chat")});
+    const bool fini = p.waitForFinished(30000);
+    if (!fini) {
+        p.kill();
+        p.waitForFinished();
+    }
+    QVERIFY2(fini, "the program did not end");
+    QCOMPARE(p.exitCode(), 0);
+    QCOMPARE(p.readAllStandardOutput().trimmed(), QByteArray("1"));
+    QFile mem(jeu.filePath(QStringLiteral("mem_1.txt")));
+    QVERIFY(mem.open(QIODevice::ReadOnly));
+    QCOMPARE(mem.readAll(), QByteArray("<chat>=4        \tgagn\xE9\t4 ok\t0 faux\r\n"));
 }
 
 QTEST_MAIN(TestPartie)

@@ -1,0 +1,40 @@
+// The game played without a player, for the tests that wait for the program
+// to end by itself. Arguments: the program's path (its folder holds the
+// lists), then a starts-with pattern whose extract is played at once. Every
+// end-of-game dialog is answered "Quitter" and every confirmation "&Oui".
+// Prints the number of end-of-game dialogs shown.
+#include "app/Unit1.h"
+#include "platform/controles.h"
+#include "platform/dialogues.h"
+
+#include <QApplication>
+#include <QPushButton>
+#include <QTimer>
+
+#include <cstdio>
+
+int main(int argc, char* argv[])
+{
+    QApplication application(argc, argv);
+    if (argc < 3)
+        return 2;
+    int fins_de_partie = 0;
+    dialogues::remplacer_executeur([&](QDialog& d) {
+        if (qobject_cast<dialogues::DialogueInformation*>(&d)) {
+            ++fins_de_partie;
+            return 3;
+        }
+        return int(dialogues::Oui);
+    });
+    TForm1 fenetre(QString::fromLocal8Bit(argv[1]));
+    fenetre.show();
+    const QString motif = QString::fromLocal8Bit(argv[2]);
+    QTimer::singleShot(0, &fenetre, [&] {
+        fenetre.Edit_commencant_par->setText(motif);
+        fenetre.Button_extraitClick(fenetre.Button_extrait);
+        fenetre.Button_jouer_avec_extraitClick(fenetre.Button_jouer_avec_extrait);
+    });
+    const int code = application.exec();
+    std::printf("%d\n", fins_de_partie);
+    return code;
+}

@@ -1,0 +1,80 @@
+// A close asked by the window manager while a press is busy, on a real X
+// server with a window manager: the press ends a game, so that the request
+// is read once the end-of-game dialog blocks the window, where Qt drops it.
+// The game must still end, with its saves.
+#include "bureau.h"
+
+#include "app/disposition.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <cstring>
+#include <string>
+
+class TestFermetureBureau : public QObject {
+    Q_OBJECT
+private slots:
+    void fermeture_pendant_une_pression();
+};
+
+void TestFermetureBureau::fermeture_pendant_une_pression()
+{
+    QTemporaryDir jeu, maison;
+    const QString executable = jeu.filePath(QStringLiteral("talvoreen"));
+    QVERIFY(QFile::copy(QStringLiteral(TALVOREEN_EXECUTABLE), executable));
+    QDir(jeu.path()).mkdir(QStringLiteral("dictionnaires"));
+    // One long word of one letter: its first press wins the game.
+    const std::string mot(300000, 'a');
+    {
+        QFile l(jeu.filePath(QStringLiteral("dictionnaires/mini liste 1461 mots.txt")));
+        QVERIFY(l.open(QIODevice::WriteOnly));
+        const std::string ligne = mot + ";une lettre\r\n";
+        l.write(ligne.data(), qint64(ligne.size()));
+    }
+
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("HOME"), maison.path());
+    p.setProcessEnvironment(env);
+    p.start(executable, {});
+    QVERIFY(p.waitForStarted());
+    bureau::Fenetre f = 0;
+    QVERIFY(bureau::attendre([&] {
+        const auto l = bureau::fenetres_du_processus(p.processId());
+        f = l.isEmpty() ? 0 : l.first();
+        return f && !bureau::cadre(f).isNull();
+    }, 30000));
+
+    QPoint lettre_a;
+    for (const Controle& c : controles_fenetre())
+        if (std::strcmp(c.nom, "PanelAlphabet") == 0)
+            lettre_a = QPoint(c.gauche + 40, c.haut + 40);  // the first panel, 60 wide, 10 in
+    QVERIFY(!lettre_a.isNull());
+    QCOMPARE(QProcess::execute(QStringLiteral("xdotool"),
+                               {QStringLiteral("mousemove"), QStringLiteral("--window"), QString::number(f),
+                                QString::number(lettre_a.x()), QString::number(lettre_a.y()),
+                                QStringLiteral("click"), QStringLiteral("1")}),
+             0);
+    QTest::qWait(20);
+    bureau::fermer(f);
+
+    const bool fini = p.waitForFinished(60000);
+    if (!fini) {
+        p.kill();
+        p.waitForFinished();
+    }
+    QVERIFY2(fini, "the close request was lost: the game is still running");
+    QCOMPARE(p.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(p.exitCode(), 0);
+    QFile mem(jeu.filePath(QStringLiteral("mem_1.txt")));
+    QVERIFY(mem.open(QIODevice::ReadOnly));
+    QCOMPARE(mem.readAll(), QByteArray(("<" + mot + ">=300000\tgagn\xE9\t1 ok\t0 faux\r\n").c_str()));
+    QVERIFY(QFile::exists(jeu.filePath(QStringLiteral("talvoreen.ini"))));
+}
+
+QTEST_MAIN(TestFermetureBureau)
+#include "tst_fermeture_bureau.moc"

@@ -148,13 +148,17 @@ void reparer_dans(std::string_view champ, std::string& annexe)
 // Builds the store of a text: its lines, and a record for each kept line.
 class Lecteur {
 public:
-    Lecteur(details::Stockage& s, std::size_t fins, int longueur_min)
+    Lecteur(details::Stockage& s, std::size_t n, std::size_t fins, int longueur_min)
         : s_(s), p_(s.octets.data()), longueur_min_(longueur_min)
     {
         // At most one line per line-end byte, and one more: the tables are
         // reserved once at that size (and cut down at the end).
         s_.debuts = Tableau<std::uint32_t>(fins + 2);
         s_.fiches = Tableau<details::Fiche>(fins + 1);
+        // Repaired fields are shorter than the parts of the text they come
+        // from: the side buffer never needs to grow (and copy itself) on
+        // the way. Room reserved and not written is not memory yet.
+        s_.annexe.reserve(n);
     }
 
     void ligne(std::size_t debut, const Champs& champs)
@@ -176,7 +180,8 @@ public:
         s_.debuts.ajouter(static_cast<std::uint32_t>(n));
         s_.debuts.ajuster();
         s_.fiches.ajuster();
-        s_.annexe.shrink_to_fit();
+        if (s_.annexe.capacity() > s_.annexe.size() + s_.annexe.size() / 2)
+            s_.annexe.shrink_to_fit();
         s_.longues.shrink_to_fit();
     }
 
@@ -228,7 +233,7 @@ ListeLue lire_tampon(Tampon octets, std::size_t taille, int longueur_min)
     std::size_t nb_fins = 0;
     // A NUL byte ends the text.
     const std::size_t n = balayage::mesurer(p, taille, nb_fins);
-    Lecteur lecteur(*s, nb_fins, longueur_min);
+    Lecteur lecteur(*s, n, nb_fins, longueur_min);
     const std::string_view texte(p, n);
     // One pass over the text: each line end closes the line whose
     // delimiters and sequence heads were met on the way.

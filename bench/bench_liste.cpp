@@ -29,6 +29,7 @@
 #include <fstream>
 #include <limits>
 #include <map>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -152,6 +153,62 @@ BENCHMARK_CAPTURE(lecteur, melange, SorteListe::melange)->Unit(benchmark::kMilli
 BENCHMARK_CAPTURE(lecteur, simple, SorteListe::simple)->Unit(benchmark::kMillisecond)->Iterations(8);
 BENCHMARK_CAPTURE(lecteur, chapeau, SorteListe::chapeau)->Unit(benchmark::kMillisecond)->Iterations(8);
 
+// Bad files, each of `taille` bytes: read by the rules in time linear in
+// their size, so that twice the bytes take twice the time.
+enum class Mauvais { dechets, ligne_unique, nuls, bom_utf8, cr_seuls };
+
+std::string fichier_mauvais(Mauvais sorte, std::size_t taille)
+{
+    std::string s;
+    s.reserve(taille);
+    std::mt19937 alea(7);
+    switch (sorte) {
+    case Mauvais::dechets:  // any byte but NUL, which would end the text
+        while (s.size() < taille)
+            s.push_back(static_cast<char>(alea() % 255 + 1));
+        break;
+    case Mauvais::ligne_unique:  // one line full of sequences to repair
+        while (s.size() < taille)
+            s += "\xC3\xA9t\xC3\xA8 ";
+        break;
+    case Mauvais::nuls:
+        s.assign(taille, '\0');
+        break;
+    case Mauvais::bom_utf8:
+        s = "\xEF\xBB\xBF";
+        while (s.size() < taille)
+            s += "\xC3\xA9t\xC3\xA9;saison\r\n";
+        break;
+    case Mauvais::cr_seuls:
+        while (s.size() < taille)
+            s += "pomme;fruit\r";
+        break;
+    }
+    s.resize(taille);
+    return s;
+}
+
+void lecteur_mauvais(benchmark::State& etat, Mauvais sorte)
+{
+    const std::string octets = fichier_mauvais(sorte, static_cast<std::size_t>(etat.range(0)) << 20);
+    for (auto _ : etat) {
+        etat.PauseTiming();
+        Tampon copie = Tampon::copie_de(octets);
+        etat.ResumeTiming();
+        ListeLue lue = lire_tampon(std::move(copie), octets.size(), 1);
+        benchmark::DoNotOptimize(lue);
+        etat.PauseTiming();
+        lue = ListeLue{};
+        etat.ResumeTiming();
+    }
+}
+
+BENCHMARK_CAPTURE(lecteur_mauvais, dechets, Mauvais::dechets)->Arg(8)->Arg(16)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(lecteur_mauvais, ligne_unique, Mauvais::ligne_unique)->Arg(8)->Arg(16)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(lecteur_mauvais, nuls, Mauvais::nuls)->Arg(8)->Arg(16)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(lecteur_mauvais, bom_utf8, Mauvais::bom_utf8)->Arg(8)->Arg(16)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(lecteur_mauvais, cr_seuls, Mauvais::cr_seuls)->Arg(8)->Arg(16)->Unit(benchmark::kMillisecond);
+
 // Returns a field of /proc/self/status in bytes ("VmRSS", "VmHWM").
 std::size_t memoire_processus(const char* champ)
 {
@@ -270,6 +327,11 @@ int main(int argc, char** argv)
     rapport.ratio("warm reader / memchr split (target <= 4)", "lecteur/melange", "decoupage_memchr/melange");
     rapport.ratio("\"a-circumflex\" lines / plain lines (target <= 2)", "lecteur/chapeau", "lecteur/simple");
     rapport.premier("first load / warm load of the million lines (target <= 2)", ms, "lecteur_fichier/million");
+    for (const char* sorte : {"dechets", "ligne_unique", "nuls", "bom_utf8", "cr_seuls"}) {
+        const std::string nom = std::string("lecteur_mauvais/") + sorte;
+        rapport.ratio(("bad file \"" + std::string(sorte) + "\", 16 MiB / 8 MiB (linear: about 2)").c_str(),
+                      nom + "/16", nom + "/8");
+    }
     benchmark::Shutdown();
     return 0;
 }

@@ -8,18 +8,6 @@
 using details::Fiche;
 using details::Stockage;
 
-void Stockage::placer(Fiche& f, std::size_t i, int c, std::size_t debut, std::size_t longueur, bool dans_annexe)
-{
-    f.debut[c] = static_cast<std::uint32_t>(debut);
-    const std::uint16_t bit = dans_annexe ? details::bit_annexe : 0;
-    if (longueur < details::longueur_longue) {
-        f.longueur[c] = static_cast<std::uint16_t>(longueur | bit);
-    } else {
-        f.longueur[c] = static_cast<std::uint16_t>(details::longueur_longue | bit);
-        longues.emplace_back(2 * i + static_cast<std::size_t>(c), longueur);
-    }
-}
-
 std::size_t Stockage::longueur_de(std::size_t cle) const
 {
     // Records are built in order, so the table is sorted by key.

@@ -76,7 +76,17 @@ public:
     }
 
     // Records field c of the record being built at index i.
-    void placer(Fiche& f, std::size_t i, int c, std::size_t debut, std::size_t longueur, bool dans_annexe);
+    void placer(Fiche& f, std::size_t i, int c, std::size_t debut, std::size_t longueur, bool dans_annexe)
+    {
+        f.debut[c] = static_cast<std::uint32_t>(debut);
+        const std::uint16_t bit = dans_annexe ? bit_annexe : 0;
+        if (longueur < longueur_longue) {
+            f.longueur[c] = static_cast<std::uint16_t>(longueur | bit);
+            return;
+        }
+        f.longueur[c] = static_cast<std::uint16_t>(longueur_longue | bit);
+        longues.emplace_back(2 * i + static_cast<std::size_t>(c), longueur);
+    }
 
     // Returns the bytes that the store holds.
     std::size_t octets_tenus() const;

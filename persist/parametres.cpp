@@ -8,6 +8,7 @@
 #include <QStringDecoder>
 
 #include <array>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -89,25 +90,45 @@ std::string LireParametre(const QString& fichier, int N)
     return std::move(lignes[N - 1]);
 }
 
-Ecriture EcrireParametre(const std::string& valeur, const QString& fichier, int N)
-{
-    if (N < 1 || N > max_parametre)
-        return Ecriture::hors_limites;
-    if (valeur.find_first_of(std::string{'\r', fin_de_fichier}) != std::string::npos)
-        return Ecriture::echec;
+namespace {
 
+bool valeur_ecrivable(const std::string& valeur)
+{
+    return valeur.find_first_of(std::string{'\r', fin_de_fichier}) == std::string::npos;
+}
+
+// Sets lines 1, 2, ... of the file to the values given (a line without a
+// value, or whose value could not read back as one line, keeps what it
+// held) and writes the ten lines back in one replacement.
+bool ecrire_lignes(const QString& fichier, const std::vector<std::optional<std::string>>& valeurs)
+{
     std::vector<std::string> lignes;
     if (lire_lignes(fichier, max_parametre, lignes) == Etat::illisible)
-        return Ecriture::echec;
+        return false;
     lignes.resize(max_parametre);
-    lignes[N - 1] = valeur;
+    for (std::size_t i = 0; i < valeurs.size() && i < lignes.size(); ++i)
+        if (valeurs[i] && valeur_ecrivable(*valeurs[i]))
+            lignes[i] = *valeurs[i];
 
     std::string contenu;
     for (const auto& ligne : lignes) {
         contenu += ligne;
         contenu += "\r\n";
     }
-    return remplacer_fichier(fichier, contenu) ? Ecriture::ecrite : Ecriture::echec;
+    return remplacer_fichier(fichier, contenu);
+}
+
+}  // namespace
+
+Ecriture EcrireParametre(const std::string& valeur, const QString& fichier, int N)
+{
+    if (N < 1 || N > max_parametre)
+        return Ecriture::hors_limites;
+    if (!valeur_ecrivable(valeur))
+        return Ecriture::echec;
+    std::vector<std::optional<std::string>> valeurs(static_cast<std::size_t>(N));
+    valeurs[N - 1] = valeur;
+    return ecrire_lignes(fichier, valeurs) ? Ecriture::ecrite : Ecriture::echec;
 }
 
 std::string message_max_parametre()
@@ -194,9 +215,9 @@ QString chemin_de_valeur(const std::string& valeur)
 
 void SauverParametres(const QString& fichier, const Parametres& p)
 {
-    EcrireParametre(valeur_de_chemin(p.repertoire_liste), fichier, 1);
-    EcrireParametre(valeur_de_chemin(p.nom_liste), fichier, 2);
-    EcrireParametre(std::to_string(p.longueur), fichier, 3);
-    EcrireParametre(std::to_string(p.essais), fichier, 4);
-    EcrireParametre(std::to_string(p.couleur), fichier, 5);
+    // The same ten lines as five EcrireParametre calls in a row, read and
+    // replaced once: one flush to the disk at close instead of five, and no
+    // half-updated file if the disk fills up between two of them.
+    ecrire_lignes(fichier, {valeur_de_chemin(p.repertoire_liste), valeur_de_chemin(p.nom_liste),
+                            std::to_string(p.longueur), std::to_string(p.essais), std::to_string(p.couleur)});
 }

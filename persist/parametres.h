@@ -64,5 +64,6 @@ struct Parametres {
     std::int32_t couleur = 11597567;
 };
 
-// Writes lines 1 to 5 from the values, each through EcrireParametre.
+// Writes lines 1 to 5 from the values: the file EcrireParametre would leave
+// after five calls, lines 1 to 5 in order, written in one replacement.
 void SauverParametres(const QString& fichier, const Parametres& p);

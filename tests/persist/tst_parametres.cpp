@@ -37,6 +37,7 @@ private slots:
     void erreur_de_conversion();
     void sauver_premier_demarrage();
     void sauver_garde_lignes_6_a_10();
+    void sauver_garde_la_ligne_d_un_chemin_illisible();
     void chemin_dans_une_ligne_data();
     void chemin_dans_une_ligne();
 
@@ -372,6 +373,21 @@ void TestParametres::sauver_garde_lignes_6_a_10()
     SauverParametres(ini(), p);
     QCOMPARE(lire_octets(fichier()),
              dix_lignes({"/home/h\xE9l\xE8ne/listes", "noms.txt", "2", "-1", "-16777216", "six", "", "huit", "neuf", "dix"}));
+}
+
+// A folder name holding a CR would not read back as one line: that line
+// keeps what it held, and the other four are written all the same.
+void TestParametres::sauver_garde_la_ligne_d_un_chemin_illisible()
+{
+    QVERIFY(ecrire_octets(fichier(), dix_lignes({"/ancien", "ancienne.txt", "1", "1", "0"})));
+    Parametres p;
+    p.repertoire_liste = QStringLiteral("/home/a\rb");
+    p.nom_liste = "noms.txt";
+    p.longueur = 3;
+    p.essais = 4;
+    p.couleur = 255;
+    SauverParametres(ini(), p);
+    QCOMPARE(lire_octets(fichier()), dix_lignes({"/ancien", "noms.txt", "3", "4", "255"}));
 }
 
 void TestParametres::chemin_dans_une_ligne_data()

@@ -27,17 +27,32 @@ for _ in $(seq 200); do
 done
 [ -s "$travail/ecran" ] || { echo "sur_bureau.sh: Xvfb did not start" >&2; exit 1; }
 export DISPLAY=":$(head -n1 "$travail/ecran")"
+# The server answers before anything else talks to it.
+for _ in $(seq 200); do
+  xprop -root >/dev/null 2>&1 && break
+  kill -0 "$xvfb_pid" 2>/dev/null || { cat "$travail/xvfb.log" >&2; exit 1; }
+  sleep 0.05
+done
 
 # The window manager keeps its own files out of the tested program's HOME.
+# It is given a few tries: on a busy machine it can miss a server that has
+# only just started.
 mkdir -p "$travail/wm"
-HOME="$travail/wm" XDG_CONFIG_HOME="$travail/wm" XDG_CACHE_HOME="$travail/wm" \
-  openbox --sm-disable >"$travail/openbox.log" 2>&1 &
-wm_pid=$!
-# Ready once it has claimed the screen (_NET_SUPPORTING_WM_CHECK on the root).
-for _ in $(seq 200); do
-  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-  kill -0 "$wm_pid" 2>/dev/null || { cat "$travail/openbox.log" >&2; exit 1; }
-  sleep 0.05
+for essai in 1 2 3; do
+  HOME="$travail/wm" XDG_CONFIG_HOME="$travail/wm" XDG_CACHE_HOME="$travail/wm" \
+    openbox --sm-disable >"$travail/openbox.log" 2>&1 &
+  wm_pid=$!
+  # Ready once it has claimed the screen (_NET_SUPPORTING_WM_CHECK on the root).
+  pret=
+  for _ in $(seq 200); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && { pret=1; break; }
+    kill -0 "$wm_pid" 2>/dev/null || break
+    sleep 0.05
+  done
+  [ -n "$pret" ] && break
+  kill "$wm_pid" 2>/dev/null; wait "$wm_pid" 2>/dev/null; wm_pid=
+  [ "$essai" = 3 ] && { cat "$travail/openbox.log" >&2; exit 1; }
+  sleep 0.5
 done
 
 export QT_QPA_PLATFORM=xcb

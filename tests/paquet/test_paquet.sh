@@ -51,8 +51,13 @@ pids+=($!)
 for _ in $(seq 600); do [ -s "$tmp/ecran" ] && break; sleep 0.1; done
 [ -s "$tmp/ecran" ] || echec "Xvfb ne démarre pas"
 export DISPLAY=:$(head -n1 "$tmp/ecran")
+for _ in $(seq 600); do xprop -root >/dev/null 2>&1 && break; sleep 0.1; done
 openbox >/dev/null 2>&1 &
 pids+=($!)
+for _ in $(seq 600); do
+  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+  sleep 0.1
+done
 
 avant=$(cd "$racine" && find . -printf '%p %s %T@\n' | sort)
 joueur=$tmp/joueur

@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QThread>
+#include <QTimer>
 #include <QWidget>
 
 namespace systeme {
@@ -23,7 +24,9 @@ void curseur_force(Qt::CursorShape forme)
 
 // Watches a top-level window until its frame is known. The frame arrives
 // after the window is mapped, with the move or resize that the window
-// manager's reparenting causes.
+// manager's reparenting causes. For a moment after that, a move that the
+// window manager makes on its own (its placement of a new window can come
+// after the frame) has the action run again, twice at most.
 class GuetteurCadre : public QObject {
 public:
     GuetteurCadre(QWidget* fenetre, std::function<void()> action)
@@ -35,23 +38,51 @@ public:
 protected:
     bool eventFilter(QObject* objet, QEvent* event) override
     {
+        if (objet != fenetre_ || !fenetre_->isVisible())
+            return false;
         const auto type = event->type();
-        if (objet == fenetre_ && (type == QEvent::Move || type == QEvent::Resize || type == QEvent::Show ||
-                                  type == QEvent::WindowActivate) &&
-            fenetre_->isVisible() && fenetre_->frameGeometry() != fenetre_->geometry()) {
-            // Run once the event that told it is over: resizing or moving
-            // the window from inside its own move or resize leaves it unpainted.
-            fenetre_->removeEventFilter(this);
-            QMetaObject::invokeMethod(fenetre_, std::move(action_), Qt::QueuedConnection);
-            deleteLater();
+        if (!fait_) {
+            if ((type == QEvent::Move || type == QEvent::Resize || type == QEvent::Show ||
+                 type == QEvent::WindowActivate) &&
+                fenetre_->frameGeometry() != fenetre_->geometry()) {
+                fait_ = true;
+                lancer();
+                QTimer::singleShot(1000, this, [this] {
+                    fenetre_->removeEventFilter(this);
+                    deleteLater();
+                });
+            }
+        } else if (type == QEvent::Move && place_connue_ && fenetre_->pos() != place_ && reprises_ < 2) {
+            ++reprises_;
+            lancer();
         }
         return false;
     }
 
 private:
+    // Runs once the event that told it is over: resizing or moving the window
+    // from inside its own move or resize leaves it unpainted.
+    void lancer()
+    {
+        place_connue_ = false;
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                action_();
+                place_ = fenetre_->pos();
+                place_connue_ = true;
+            },
+            Qt::QueuedConnection);
+    }
+
     QWidget* fenetre_;
     std::function<void()> action_;
+    bool fait_ = false;
+    bool place_connue_ = false;
+    QPoint place_;
+    int reprises_ = 0;
 };
+
 
 } // namespace
 

@@ -18,20 +18,31 @@ arreter() {
 }
 trap arreter EXIT
 
-Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp 3>"$travail/ecran" 2>"$travail/xvfb.log" &
-xvfb_pid=$!
-for _ in $(seq 200); do
-  [ -s "$travail/ecran" ] && break
-  kill -0 "$xvfb_pid" 2>/dev/null || { cat "$travail/xvfb.log" >&2; exit 1; }
-  sleep 0.05
-done
-[ -s "$travail/ecran" ] || { echo "sur_bureau.sh: Xvfb did not start" >&2; exit 1; }
-export DISPLAY=":$(head -n1 "$travail/ecran")"
-# The server answers before anything else talks to it.
-for _ in $(seq 200); do
-  xprop -root >/dev/null 2>&1 && break
-  kill -0 "$xvfb_pid" 2>/dev/null || { cat "$travail/xvfb.log" >&2; exit 1; }
-  sleep 0.05
+# The server is given a few tries too: it must name its display and then
+# answer on it.
+demarrer_x() {
+  rm -f "$travail/ecran"
+  Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp 3>"$travail/ecran" 2>"$travail/xvfb.log" &
+  xvfb_pid=$!
+  for _ in $(seq 200); do
+    [ -s "$travail/ecran" ] && break
+    kill -0 "$xvfb_pid" 2>/dev/null || return 1
+    sleep 0.05
+  done
+  [ -s "$travail/ecran" ] || return 1
+  export DISPLAY=":$(head -n1 "$travail/ecran")"
+  for _ in $(seq 200); do
+    xprop -root >/dev/null 2>&1 && return 0
+    kill -0 "$xvfb_pid" 2>/dev/null || return 1
+    sleep 0.05
+  done
+  return 1
+}
+for essai in 1 2 3; do
+  demarrer_x && break
+  kill "$xvfb_pid" 2>/dev/null; wait "$xvfb_pid" 2>/dev/null; xvfb_pid=
+  [ "$essai" = 3 ] && { echo "sur_bureau.sh: Xvfb did not start" >&2; cat "$travail/xvfb.log" >&2; exit 1; }
+  sleep 0.5
 done
 
 # The window manager keeps its own files out of the tested program's HOME.

@@ -9,6 +9,12 @@ set -euo pipefail
 construction=$1
 ici=$2
 
+# The game is closed the way a player closes it, through the window manager:
+# the whole test runs on a private X server with openbox.
+if [ -z "${TALVOREEN_PAQUET_SUR_BUREAU:-}" ]; then
+  TALVOREEN_PAQUET_SUR_BUREAU=1 exec "$ici/../bureau/sur_bureau.sh" "$0" "$@"
+fi
+
 tmp=$(mktemp -d)
 pids=()
 nettoyer() {
@@ -43,21 +49,6 @@ desktop=$racine/usr/share/applications/org.talvoreen.Talvoreen.desktop
 desktop-file-validate "$desktop" || echec "entrée de menu"
 appstreamcli validate --no-net "$racine/usr/share/metainfo/org.talvoreen.Talvoreen.metainfo.xml" \
   || echec "metainfo"
-
-# An X server and a window manager of our own: the window is closed the way
-# a player closes it, through the window manager.
-Xvfb -displayfd 5 -screen 0 1600x1000x24 -nolisten tcp 5>"$tmp/ecran" 2>/dev/null &
-pids+=($!)
-for _ in $(seq 600); do [ -s "$tmp/ecran" ] && break; sleep 0.1; done
-[ -s "$tmp/ecran" ] || echec "Xvfb ne démarre pas"
-export DISPLAY=:$(head -n1 "$tmp/ecran")
-for _ in $(seq 600); do xprop -root >/dev/null 2>&1 && break; sleep 0.1; done
-openbox >/dev/null 2>&1 &
-pids+=($!)
-for _ in $(seq 600); do
-  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-  sleep 0.1
-done
 
 avant=$(cd "$racine" && find . -printf '%p %s %T@\n' | sort)
 joueur=$tmp/joueur

@@ -58,30 +58,13 @@ private slots:
 void TestBureau::programme_sur_le_bureau()
 {
     QTemporaryDir jeu, maison;
-    const QString executable = jeu.filePath(QStringLiteral("talvoreen"));
-    QVERIFY(QFile::copy(QStringLiteral(TALVOREEN_EXECUTABLE), executable));
-    QDir(jeu.path()).mkdir(QStringLiteral("dictionnaires"));
-    {
-        QFile l(jeu.filePath(QStringLiteral("dictionnaires/mini liste 1461 mots.txt")));
-        QVERIFY(l.open(QIODevice::WriteOnly));
-        l.write(liste_simple.data(), qint64(liste_simple.size()));
-    }
+    const QString executable =
+        bureau::installer_jeu(QStringLiteral(TALVOREEN_EXECUTABLE), jeu.path(), liste_simple);
+    QVERIFY(!executable.isEmpty());
 
     QProcess p;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    for (const char* v : {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_STATE_HOME"})
-        env.remove(QString::fromLatin1(v));
-    env.insert(QStringLiteral("HOME"), maison.path());
-    p.setProcessEnvironment(env);
-    p.start(executable, {});
-    QVERIFY(p.waitForStarted());
-
-    bureau::Fenetre f = 0;
-    QVERIFY(bureau::attendre([&] {
-        const auto l = bureau::fenetres_du_processus(p.processId());
-        f = l.isEmpty() ? 0 : l.first();
-        return f && !bureau::cadre(f).isNull();
-    }, 20000));
+    const bureau::Fenetre f = bureau::lancer_jeu(p, executable, maison.path(), 20000);
+    QVERIFY(f);
 
     QCOMPARE(bureau::nom(f), QStringLiteral("Talvoreen  v1.33"));
 

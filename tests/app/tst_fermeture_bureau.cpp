@@ -24,30 +24,15 @@ private slots:
 void TestFermetureBureau::fermeture_pendant_une_pression()
 {
     QTemporaryDir jeu, maison;
-    const QString executable = jeu.filePath(QStringLiteral("talvoreen"));
-    QVERIFY(QFile::copy(QStringLiteral(TALVOREEN_EXECUTABLE), executable));
-    QDir(jeu.path()).mkdir(QStringLiteral("dictionnaires"));
     // One long word of one letter: its first press wins the game.
     const std::string mot(300000, 'a');
-    {
-        QFile l(jeu.filePath(QStringLiteral("dictionnaires/mini liste 1461 mots.txt")));
-        QVERIFY(l.open(QIODevice::WriteOnly));
-        const std::string ligne = mot + ";une lettre\r\n";
-        l.write(ligne.data(), qint64(ligne.size()));
-    }
+    const QString executable =
+        bureau::installer_jeu(QStringLiteral(TALVOREEN_EXECUTABLE), jeu.path(), mot + ";une lettre\r\n");
+    QVERIFY(!executable.isEmpty());
 
     QProcess p;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("HOME"), maison.path());
-    p.setProcessEnvironment(env);
-    p.start(executable, {});
-    QVERIFY(p.waitForStarted());
-    bureau::Fenetre f = 0;
-    QVERIFY(bureau::attendre([&] {
-        const auto l = bureau::fenetres_du_processus(p.processId());
-        f = l.isEmpty() ? 0 : l.first();
-        return f && !bureau::cadre(f).isNull();
-    }, 30000));
+    const bureau::Fenetre f = bureau::lancer_jeu(p, executable, maison.path(), 30000);
+    QVERIFY(f);
 
     QPoint lettre_a;
     for (const Controle& c : controles_fenetre())

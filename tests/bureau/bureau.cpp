@@ -1,6 +1,9 @@
 #include "bureau.h"
 
+#include <QDir>
+#include <QFile>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QTest>
 #include <QWidget>
 
@@ -164,6 +167,36 @@ bool touche(const QString& nom_touche)
 bool attendre(const std::function<bool()>& condition, int ms)
 {
     return QTest::qWaitFor(condition, ms);
+}
+
+QString installer_jeu(const QString& executable, const QString& dossier, std::string_view liste)
+{
+    const QString copie = QDir(dossier).filePath(QStringLiteral("talvoreen"));
+    if (!QFile::copy(executable, copie) || !QDir(dossier).mkdir(QStringLiteral("dictionnaires")))
+        return {};
+    QFile l(QDir(dossier).filePath(QStringLiteral("dictionnaires/mini liste 1461 mots.txt")));
+    if (!l.open(QIODevice::WriteOnly) || l.write(liste.data(), qint64(liste.size())) != qint64(liste.size()))
+        return {};
+    return copie;
+}
+
+Fenetre lancer_jeu(QProcess& processus, const QString& executable, const QString& maison, int ms)
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char* v : {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_STATE_HOME"})
+        env.remove(QString::fromLatin1(v));
+    env.insert(QStringLiteral("HOME"), maison);
+    processus.setProcessEnvironment(env);
+    processus.start(executable, {});
+    if (!processus.waitForStarted())
+        return 0;
+    Fenetre f = 0;
+    attendre([&] {
+        const auto l = fenetres_du_processus(processus.processId());
+        f = l.isEmpty() ? 0 : l.first();
+        return f && !cadre(f).isNull();
+    }, ms);
+    return f && !cadre(f).isNull() ? f : 0;
 }
 
 } // namespace bureau

@@ -11,6 +11,9 @@
 
 #include <cstdint>
 #include <functional>
+#include <string_view>
+
+class QProcess;
 
 class QWidget;
 
@@ -53,5 +56,15 @@ bool touche(const QString& nom_touche);
 // Handles events until `condition` holds or `ms` milliseconds have passed;
 // returns the condition.
 bool attendre(const std::function<bool()>& condition, int ms = 5000);
+
+// Copies the game's executable into `dossier`, with `liste` as its default
+// word list, as a player's unpacked copy would stand; returns the copy's
+// path, empty when a file could not be written.
+QString installer_jeu(const QString& executable, const QString& dossier, std::string_view liste);
+
+// Starts the game copy for a player whose home is `maison` (and no other
+// XDG folder), then waits up to `ms` for its first framed window; returns
+// that window, or 0.
+Fenetre lancer_jeu(QProcess& processus, const QString& executable, const QString& maison, int ms);
 
 } // namespace bureau

@@ -1,14 +1,19 @@
 #include "play/liste_courante.h"
 
+#include "wordlist/liberation.h"
 #include "wordlist/texte.h"
 
 #include <random>
+#include <utility>
 
 void installer_liste(EtatJeu& etat, ListeLue&& liste)
 {
-    etat.liste_extrait = std::move(liste.lignes);
-    etat.liste_mots = std::move(liste.mots);
-    etat.liste_definitions = std::move(liste.definitions);
+    // The lists replaced may hold the last references to a large store:
+    // it is freed on the worker, not while the player waits.
+    ListeLue remplacee{std::exchange(etat.liste_extrait, std::move(liste.lignes)),
+                       std::exchange(etat.liste_mots, std::move(liste.mots)),
+                       std::exchange(etat.liste_definitions, std::move(liste.definitions))};
+    liberer_en_arriere_plan(std::move(remplacee));
     etat.definition_mot.clear();
     etat.mode_extrait = false;
     etat.motif_extrait.clear();

@@ -24,6 +24,7 @@ class TestListeCourante : public QObject {
     Q_OBJECT
 private slots:
     void installer_termine_le_mode_extrait();
+    void liste_remplacee_encore_lue_ailleurs();
     void tirage_uniforme_avec_sa_definition();
     void tirage_dans_l_extrait_sans_definition();
     void liste_vide_garde_la_definition();
@@ -40,6 +41,18 @@ void TestListeCourante::installer_termine_le_mode_extrait()
     QCOMPARE(etat.liste_mots.en_vecteur(), (std::vector<std::string>{"chat", "chien"}));
     QCOMPARE(etat.liste_definitions.en_vecteur(), (std::vector<std::string>{"animal", ""}));
     QCOMPARE(etat.liste_extrait.size(), std::size_t(3));  // the raw lines, blank one included
+}
+
+void TestListeCourante::liste_remplacee_encore_lue_ailleurs()
+{
+    // The replaced lists go to the worker to be freed; a copy still held
+    // (an extract on screen) keeps reading its store whole.
+    EtatJeu etat = etat_avec("chat;animal\r\nchien;ami\r\n");
+    const ListeChaines gardee = etat.liste_definitions;
+    for (int i = 0; i < 20; ++i)
+        installer_liste(etat, lire_liste("loup;sauvage\r\n", 1));
+    QCOMPARE(etat.liste_mots.en_vecteur(), (std::vector<std::string>{"loup"}));
+    QCOMPARE(gardee.en_vecteur(), (std::vector<std::string>{"animal", "ami"}));
 }
 
 void TestListeCourante::tirage_uniforme_avec_sa_definition()

@@ -6,6 +6,7 @@
 #include "outside/programmes.h"
 #include "persist/chemins.h"
 #include "persist/emplacements.h"
+#include "persist/lecture_anticipee.h"
 #include "persist/parametres.h"
 #include "persist/resultats.h"
 #include "platform/accessibilite.h"
@@ -41,6 +42,7 @@
 #include <QTimer>
 
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -242,6 +244,8 @@ void TForm1::FormCreate()
     } catch (const ErreurEntier& erreur) {
         dialogues::message_erreur(q(erreur.message + "."));
     }
+    // A list read ahead is for the start-up's load only.
+    oublier_lecture_en_avance();
 }
 
 // Centred by the outer size (frame included), 100 pixels higher than centred.
@@ -622,8 +626,10 @@ void TForm1::ChargerListe(const QString& chemin)
 
     const int longueur_min = longueur_min_pour_choix(RadioGroup_longueur_mot->itemIndex());
     const QString& nom = chemin;
+    std::optional<ResultatLecture> en_avance = prendre_lecture_en_avance(nom, longueur_min);
     if (QFileInfo(nom).isFile()) {
-        ResultatLecture lu = lire_fichier_liste(QFile::encodeName(nom).toStdString(), longueur_min);
+        ResultatLecture lu = en_avance ? std::move(*en_avance)
+                                       : lire_fichier_liste(QFile::encodeName(nom).toStdString(), longueur_min);
         if (lu.etat == ResultatLecture::Etat::lue) {
             installer_liste(etat, std::move(lu.liste));
             Label14->setText(q(texte_nombre_mots(etat.liste_mots.size())));

@@ -1,8 +1,10 @@
 #include "app/Unit1.h"
 #include "app/ligne_commande.h"
+#include "persist/lecture_anticipee.h"
 #include "platform/environnement_qt.h"
 
 #include <QApplication>
+#include <QFileInfo>
 
 #include <cstdio>
 
@@ -17,9 +19,16 @@ int main(int argc, char* argv[])
         return reponse->code;
     }
 
-    QApplication application(argc, argv);
-    // No display name: Qt would add it to every window title.
+    // No display name: Qt would add it to every window title. Set before
+    // the application exists: an installed game's settings folder bears it.
     QApplication::setApplicationName(QStringLiteral("Talvoreen"));
+    // The saved list is read on a worker while Qt starts and the window is
+    // built. The path is the one applicationFilePath() gives once the
+    // application exists; were they ever to differ, the window reads the
+    // list itself.
+    lancer_lecture_du_demarrage(QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath());
+
+    QApplication application(argc, argv);
     // Ties the window to its menu entry (paquet/org.talvoreen.Talvoreen.desktop).
     QGuiApplication::setDesktopFileName(QStringLiteral("org.talvoreen.Talvoreen"));
     environnement_qt::charger_traductions(application);

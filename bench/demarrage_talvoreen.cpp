@@ -3,6 +3,7 @@
 // ended once the window is on screen. The first argument is the program path
 // to start from (a folder holding "dictionnaires").
 #include "app/Unit1.h"
+#include "persist/lecture_anticipee.h"
 #include "platform/environnement_qt.h"
 
 #include <QApplication>
@@ -10,8 +11,10 @@
 
 int main(int argc, char* argv[])
 {
-    QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Talvoreen"));
+    if (argc > 1)
+        lancer_lecture_du_demarrage(QString::fromLocal8Bit(argv[1]));
+    QApplication application(argc, argv);
     environnement_qt::charger_traductions(application);
     environnement_qt::reglages_qt_sans_fichier();
     const QString programme = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QApplication::applicationFilePath();

@@ -1,0 +1,138 @@
+#include "persist/lecture_anticipee.h"
+
+#include "persist/chemins.h"
+#include "persist/parametres.h"
+#include "wordlist/liberation.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <algorithm>
+#include <future>
+#include <utility>
+
+#include <sys/stat.h>
+
+namespace {
+
+// The length group's items, 0 to 3; the group clamps an index beyond them.
+constexpr int dernier_choix_longueur = 3;
+
+// What tells one state of a file from another: its identity, its size, and
+// its change times (the status change time moves at every write, rename or
+// time reset, and cannot be set back).
+struct Empreinte {
+    bool connue = false;
+    dev_t appareil = 0;
+    ino_t noeud = 0;
+    off_t taille = 0;
+    timespec modification{};
+    timespec changement{};
+
+    bool operator==(const Empreinte& e) const
+    {
+        return connue && e.connue && appareil == e.appareil && noeud == e.noeud && taille == e.taille
+               && modification.tv_sec == e.modification.tv_sec && modification.tv_nsec == e.modification.tv_nsec
+               && changement.tv_sec == e.changement.tv_sec && changement.tv_nsec == e.changement.tv_nsec;
+    }
+};
+
+Empreinte empreinte(const std::string& chemin)
+{
+    struct stat s {};
+    if (::stat(chemin.c_str(), &s) != 0)
+        return {};
+    return {true, s.st_dev, s.st_ino, s.st_size, s.st_mtim, s.st_ctim};
+}
+
+struct Lecture {
+    ResultatLecture resultat;
+    Empreinte fichier;  // the file as it was when the read began
+};
+
+struct EnAvance {
+    DemandeLecture demande;
+    std::future<Lecture> lecture;
+};
+
+std::optional<EnAvance>& en_avance()
+{
+    static std::optional<EnAvance> e;
+    return e;
+}
+
+std::string chemin_systeme(const QString& chemin)
+{
+    return QFile::encodeName(chemin).toStdString();
+}
+
+}  // namespace
+
+std::optional<DemandeLecture> liste_du_demarrage(const Emplacements& emplacements)
+{
+    const QString& fichier = emplacements.fichier_parametres;
+    if (fichier.isEmpty() || !QFileInfo::exists(fichier))
+        return std::nullopt;
+    DemandeLecture d;
+    d.chemin = joindre_chemin(chemin_de_valeur(LireParametre(fichier, 1)), chemin_de_valeur(LireParametre(fichier, 2)));
+    if (!QFileInfo(d.chemin).isFile())
+        return std::nullopt;
+    const std::optional<std::int32_t> choix = convertir_entier(LireParametre(fichier, 3), 0);
+    if (!choix || !convertir_entier(LireParametre(fichier, 4), 0) || !convertir_entier(LireParametre(fichier, 5), 0))
+        return std::nullopt;
+    d.longueur_min = longueur_min_pour_choix(std::clamp(*choix, -1, dernier_choix_longueur));
+    return d;
+}
+
+void lancer_lecture_du_demarrage(const QString& executable, Lecteur lecteur)
+{
+    if (executable.isEmpty())
+        return;
+    if (const std::optional<DemandeLecture> d = liste_du_demarrage(emplacements_de(QDir::toNativeSeparators(executable))))
+        lire_en_avance(*d, std::move(lecteur));
+}
+
+void lire_en_avance(const DemandeLecture& demande, Lecteur lecteur)
+{
+    oublier_lecture_en_avance();
+    const std::string chemin = chemin_systeme(demande.chemin);
+    const int longueur_min = demande.longueur_min;
+    en_avance() = EnAvance{demande, std::async(std::launch::async, [chemin, longueur_min, lecteur = std::move(lecteur)] {
+        Lecture l;
+        try {
+            // Taken before the read: a file written to while it was read
+            // shows other times at the hand-over, and is read again.
+            l.fichier = empreinte(chemin);
+            l.resultat = lecteur(chemin, longueur_min);
+        } catch (...) {
+            // Out of memory, most likely: the window's own read meets it.
+            l = Lecture{};
+        }
+        return l;
+    })};
+}
+
+std::optional<ResultatLecture> prendre_lecture_en_avance(const QString& chemin, int longueur_min)
+{
+    std::optional<EnAvance> e = std::exchange(en_avance(), std::nullopt);
+    if (!e)
+        return std::nullopt;
+    if (e->demande.chemin != chemin || e->demande.longueur_min != longueur_min) {
+        liberer_en_arriere_plan(std::move(e->lecture));
+        return std::nullopt;
+    }
+    Lecture l = e->lecture.get();
+    if (l.resultat.etat != ResultatLecture::Etat::lue || !(empreinte(chemin_systeme(chemin)) == l.fichier)) {
+        liberer_en_arriere_plan(std::move(l));
+        return std::nullopt;
+    }
+    return std::move(l.resultat);
+}
+
+void oublier_lecture_en_avance()
+{
+    // A read still running is waited for on the worker, not here.
+    if (std::optional<EnAvance> e = std::exchange(en_avance(), std::nullopt))
+        liberer_en_arriere_plan(std::move(e->lecture));
+}

@@ -85,7 +85,7 @@ std::optional<DemandeLecture> liste_du_demarrage(const Emplacements& emplacement
     return d;
 }
 
-void lancer_lecture_du_demarrage(const QString& executable, Lecteur lecteur)
+void lancer_lecture_du_demarrage(const QString& executable, LecteurListe lecteur)
 {
     if (executable.isEmpty())
         return;
@@ -93,7 +93,7 @@ void lancer_lecture_du_demarrage(const QString& executable, Lecteur lecteur)
         lire_en_avance(*d, std::move(lecteur));
 }
 
-void lire_en_avance(const DemandeLecture& demande, Lecteur lecteur)
+void lire_en_avance(const DemandeLecture& demande, LecteurListe lecteur)
 {
     oublier_lecture_en_avance();
     const std::string chemin = chemin_systeme(demande.chemin);

@@ -27,7 +27,7 @@ struct DemandeLecture {
 };
 
 // Reads a list file: lire_fichier_liste, or a stand-in for tests.
-using Lecteur = std::function<ResultatLecture(const std::string& chemin, int longueur_min)>;
+using LecteurListe = std::function<ResultatLecture(const std::string& chemin, int longueur_min)>;
 
 // Returns the list that the start-up will load from the settings found at
 // `emplacements`, as the window restores them: folder and name (lines 1 and
@@ -40,11 +40,11 @@ std::optional<DemandeLecture> liste_du_demarrage(const Emplacements& emplacement
 // will load, on a worker thread. main (and the start-up benchmark, which
 // mirrors it) calls this before building the QApplication; the application
 // name must be set already, since it names an installed game's settings folder.
-void lancer_lecture_du_demarrage(const QString& executable, Lecteur lecteur = lire_fichier_liste);
+void lancer_lecture_du_demarrage(const QString& executable, LecteurListe lecteur = lire_fichier_liste);
 
 // Starts reading `demande` on a worker thread, in place of any read ahead
 // not yet taken.
-void lire_en_avance(const DemandeLecture& demande, Lecteur lecteur = lire_fichier_liste);
+void lire_en_avance(const DemandeLecture& demande, LecteurListe lecteur = lire_fichier_liste);
 
 // Returns the lists read ahead (waiting for the read to end) when they were
 // asked for `chemin` and `longueur_min`, were read whole, and the file is

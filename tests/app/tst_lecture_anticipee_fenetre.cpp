@@ -31,7 +31,7 @@ struct LecteurTemoin {
     std::shared_ptr<std::promise<DemandeLecture>> demande = std::make_shared<std::promise<DemandeLecture>>();
     std::future<DemandeLecture> vue = demande->get_future();
 
-    Lecteur lecteur()
+    LecteurListe lecteur()
     {
         return [demande = demande](const std::string& chemin, int longueur_min) {
             demande->set_value({QFile::decodeName(QByteArray::fromStdString(chemin)), longueur_min});

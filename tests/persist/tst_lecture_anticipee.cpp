@@ -25,7 +25,7 @@ struct LecteurSignale {
     std::shared_ptr<std::promise<void>> fini = std::make_shared<std::promise<void>>();
     std::future<void> attente = fini->get_future();
 
-    Lecteur lecteur()
+    LecteurListe lecteur()
     {
         return [fini = fini](const std::string& chemin, int longueur_min) {
             ResultatLecture r = lire_fichier_liste(chemin, longueur_min);
@@ -193,7 +193,7 @@ void TestLectureAnticipee::fichier_change_depuis_relu()
     }
 
     LecteurSignale signal;
-    Lecteur lecteur = signal.lecteur();
+    LecteurListe lecteur = signal.lecteur();
     if (changement == 4)
         lecteur = [lecteur, chemin](const std::string& c, int n) {
             ResultatLecture r = lecteur(c, n);

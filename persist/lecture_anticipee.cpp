@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <future>
+#include <system_error>
 #include <utility>
 
 #include <sys/stat.h>
@@ -98,7 +99,7 @@ void lire_en_avance(const DemandeLecture& demande, LecteurListe lecteur)
     oublier_lecture_en_avance();
     const std::string chemin = chemin_systeme(demande.chemin);
     const int longueur_min = demande.longueur_min;
-    en_avance() = EnAvance{demande, std::async(std::launch::async, [chemin, longueur_min, lecteur = std::move(lecteur)] {
+    auto lire = [chemin, longueur_min, lecteur = std::move(lecteur)] {
         Lecture l;
         try {
             // Taken before the read: a file written to while it was read
@@ -110,7 +111,12 @@ void lire_en_avance(const DemandeLecture& demande, LecteurListe lecteur)
             l = Lecture{};
         }
         return l;
-    })};
+    };
+    try {
+        en_avance() = EnAvance{demande, std::async(std::launch::async, std::move(lire))};
+    } catch (const std::system_error&) {
+        // No thread to be had: the window reads the list itself.
+    }
 }
 
 std::optional<ResultatLecture> prendre_lecture_en_avance(const QString& chemin, int longueur_min)

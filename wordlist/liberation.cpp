@@ -3,6 +3,7 @@
 #include <condition_variable>
 #include <deque>
 #include <mutex>
+#include <system_error>
 #include <thread>
 
 namespace {
@@ -61,6 +62,11 @@ private:
 
 void details::confier_au_liberateur(std::shared_ptr<void> objet)
 {
-    static Liberateur liberateur;
-    liberateur.confier(std::move(objet));
+    try {
+        static Liberateur liberateur;
+        liberateur.confier(std::move(objet));
+    } catch (const std::system_error&) {
+        // No thread to be had: the object is freed here, as it would
+        // have been without a worker.
+    }
 }

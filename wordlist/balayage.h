@@ -54,6 +54,19 @@ inline std::uint32_t masque(const char* texte, std::size_t i, std::size_t n)
     return m;
 }
 
+// The same, where the `lisibles` bytes from texte on may be read (at least
+// n): a short text inside a larger buffer is read sixteen bytes at a time,
+// its bits beyond n cleared.
+template <unsigned char... valeurs>
+inline std::uint32_t masque(const char* texte, std::size_t i, std::size_t n, std::size_t lisibles)
+{
+    if (lisibles - i < largeur)
+        return masque<valeurs...>(texte, i, n);
+    const std::uint32_t m = masque<valeurs...>(texte + i);
+    const std::size_t reste = n - i;
+    return reste >= largeur ? m : m & ((std::uint32_t{1} << reste) - 1);
+}
+
 // Returns the length of the text up to its first NUL byte (all of it when
 // there is none), and in `fins` the number of CR and LF bytes before it.
 inline std::size_t mesurer(const char* texte, std::size_t n, std::size_t& fins)

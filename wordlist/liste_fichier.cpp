@@ -26,8 +26,8 @@ using details::sans_espaces;
 // the line is trimmed and its first comma read as ";", without copying the
 // line: the fields are the texts between the first three delimiters of the
 // line opened and closed by one delimiter each. The same pass over the line
-// tells, for each field, whether the encoding repair would change it: when
-// it holds a marker byte and a repaired sequence. (No repaired sequence
+// tells, for each field, whether the encoding repair might change it: when
+// it holds a byte that begins a repaired sequence. (No repaired sequence
 // holds a delimiter or a blank, so a sequence of the line lies in a field.)
 struct Champs {
     std::string_view entree;
@@ -40,8 +40,18 @@ struct Champs {
 // control character, so none is trimmed off the line.
 class DecoupeLigne {
 public:
-    // `texte` is the text the line lies in, `debut` where the line begins.
-    DecoupeLigne(std::string_view texte, std::size_t debut) : texte_(texte), debut_(debut) {}
+    // `texte` is the text the lines lie in.
+    explicit DecoupeLigne(std::string_view texte) : texte_(texte) {}
+
+    // Starts the line that begins at place `debut`.
+    void commencer(std::size_t debut)
+    {
+        debut_ = debut;
+        nb_ = 0;
+        virgule_vue_ = false;
+        en_tete_ = false;
+        tetes_ = 0;
+    }
 
     // True once the three delimiters that count are found: the line's
     // other bytes change nothing.
@@ -55,17 +65,25 @@ public:
             virgule_vue_ = virgule_vue_ || c == ',';
             if (nb_ == 0)
                 en_tete_ = premier_visible() == j;
-            delimiteurs_[nb_++] = j;
+            delimiteurs_[nb_++] = static_cast<std::uint32_t>(j);
         } else if (details::tete_de_sequence(c)) {
             // Field 1 runs up to the first delimiter, or to the second
             // when the line begins with one.
             const std::size_t champ = nb_ - (nb_ > 0 && en_tete_ ? 1 : 0);
-            if (champ < 2) {
-                marqueur_[champ] = marqueur_[champ] || details::est_marqueur(c);
-                sequence_[champ] = sequence_[champ] || details::sequence_en(texte_, j);
-            }
+            if (champ < 2)
+                tetes_ |= 1u << champ;
         }
     }
+
+    // True when the line holds no delimiter: its entry is the whole line
+    // trimmed, and it has no definition.
+    bool sans_delimiteur() const { return nb_ == 0; }
+
+    // Takes a sequence head met before any delimiter of the line.
+    void tete_dans_l_entree() { tetes_ |= 1u; }
+
+    // True when field c holds a byte that begins a repaired sequence.
+    bool a_reparer(unsigned c) const { return (tetes_ >> c & 1u) != 0; }
 
     // Returns the fields of the line, which ends at place `fin`.
     Champs champs(std::size_t fin) const
@@ -90,7 +108,7 @@ public:
             const auto debut = static_cast<std::size_t>(bornes[c] + 1);
             return sans_espaces(texte_.substr(debut, static_cast<std::size_t>(bornes[c + 1]) - debut));
         };
-        return {champ(0), champ(1), {marqueur_[0] && sequence_[0], marqueur_[1] && sequence_[1]}};
+        return {champ(0), champ(1), {a_reparer(0), a_reparer(1)}};
     }
 
 private:
@@ -104,18 +122,18 @@ private:
     }
 
     std::string_view texte_;
-    std::size_t debut_;
-    std::array<std::size_t, 3> delimiteurs_{};
-    std::size_t nb_ = 0;
+    std::size_t debut_ = 0;
+    std::array<std::uint32_t, 3> delimiteurs_{};
+    std::uint32_t nb_ = 0;
     bool virgule_vue_ = false;
     bool en_tete_ = false;  // the first delimiter opens the trimmed line
-    std::array<bool, 2> marqueur_{};
-    std::array<bool, 2> sequence_{};
+    unsigned tetes_ = 0;    // one bit per field: a sequence head in it
 };
 
 Champs champs_de_ligne(std::string_view ligne)
 {
-    DecoupeLigne decoupe(ligne, 0);
+    DecoupeLigne decoupe(ligne);
+    decoupe.commencer(0);
     const char* const p = ligne.data();
     const std::size_t n = ligne.size();
     for (std::size_t i = 0; i < n && !decoupe.complete(); i += balayage::largeur) {
@@ -133,46 +151,51 @@ bool trop_court(std::size_t longueur, int longueur_min)
     return static_cast<long long>(longueur) < static_cast<long long>(longueur_min);
 }
 
-// Appends the field, repaired, to `annexe`.
-void reparer_dans(std::string_view champ, std::string& annexe)
-{
-    const std::size_t avant = annexe.size();
-    if (details::corriger_en_un_passage(champ, annexe))
-        return;
-    annexe.resize(avant);
-    std::string copie(champ);
-    CorrigerEncodage(copie);
-    annexe += copie;
-}
-
 // Builds the store of a text: its lines, and a record for each kept line.
 class Lecteur {
 public:
     Lecteur(details::Stockage& s, std::size_t n, std::size_t fins, int longueur_min)
-        : s_(s), p_(s.octets.data()), longueur_min_(longueur_min)
+        : s_(s), p_(s.octets.data()), fin_texte_(p_ + n), longueur_min_(longueur_min)
     {
         // At most one line per line-end byte, and one more: the tables are
         // reserved once at that size (and cut down at the end).
         s_.debuts = Tableau<std::uint32_t>(fins + 2);
         s_.fiches = Tableau<details::Fiche>(fins + 1);
         // Repaired fields are shorter than the parts of the text they come
-        // from: the side buffer never needs to grow (and copy itself) on
-        // the way. Room reserved and not written is not memory yet.
-        s_.annexe.reserve(n);
+        // from: the side buffer never needs to grow on the way. Room
+        // reserved and not written is not memory yet.
+        annexe_ = Tampon(n + details::place_corriger_vers);
     }
 
-    void ligne(std::size_t debut, const Champs& champs)
+    // The record is written in its place in the table, field by field:
+    // building it apart and copying it whole would read back the halves
+    // just written.
+    [[gnu::noinline]] void ligne(std::size_t debut, const Champs& champs)
     {
         s_.debuts.ajouter(static_cast<std::uint32_t>(debut));
-        details::Fiche f{};
+        details::Fiche& f = s_.fiches.suivant();
         const std::size_t i = s_.fiches.size();
-        const std::size_t avant = s_.annexe.size();
+        const std::size_t avant = taille_annexe_;
         if (!placer(f, i, 0, champs.entree, champs.a_reparer[0])) {
-            s_.annexe.resize(avant);
+            taille_annexe_ = avant;
             return;
         }
         placer(f, i, 1, champs.definition, champs.a_reparer[1]);
-        s_.fiches.ajouter(f);
+        s_.fiches.garder();
+    }
+
+    // Records a line of one field that needs no repair: `entree` is the
+    // line trimmed.
+    [[gnu::always_inline]] void entree_seule(std::size_t debut, std::string_view entree)
+    {
+        s_.debuts.ajouter(static_cast<std::uint32_t>(debut));
+        if (trop_court(entree.size(), longueur_min_))
+            return;
+        details::Fiche& f = s_.fiches.suivant();
+        s_.placer(f, s_.fiches.size(), 0, entree.empty() ? 0 : static_cast<std::size_t>(entree.data() - p_),
+                  entree.size(), false);
+        s_.placer(f, s_.fiches.size(), 1, 0, 0, false);
+        s_.fiches.garder();
     }
 
     void finir(std::size_t n)
@@ -180,32 +203,55 @@ public:
         s_.debuts.ajouter(static_cast<std::uint32_t>(n));
         s_.debuts.ajuster();
         s_.fiches.ajuster();
-        if (s_.annexe.capacity() > s_.annexe.size() + s_.annexe.size() / 2)
-            s_.annexe.shrink_to_fit();
+        s_.annexe.assign(annexe_.data(), taille_annexe_);
+        annexe_ = Tampon();
         s_.longues.shrink_to_fit();
     }
 
 private:
-    // Records field c of record i; false when it is an entry too short.
+    // Records field c of record i; false when it is an entry too short. A
+    // field that may need repair is repaired into the side buffer, and
+    // kept there only when the repair changed it (it is then shorter).
     bool placer(details::Fiche& f, std::size_t i, int c, std::string_view champ, bool a_reparer)
     {
-        std::size_t debut = 0;
+        std::size_t debut = champ.empty() ? 0 : static_cast<std::size_t>(champ.data() - p_);
         std::size_t longueur = champ.size();
+        bool repare = false;
         if (a_reparer) {
-            debut = s_.annexe.size();
-            reparer_dans(champ, s_.annexe);
-            longueur = s_.annexe.size() - debut;
-        } else if (!champ.empty()) {
-            debut = static_cast<std::size_t>(champ.data() - p_);
+            const std::size_t l = reparer(champ);
+            repare = l != longueur;
+            if (repare) {
+                debut = taille_annexe_;
+                longueur = l;
+                taille_annexe_ += l;
+            }
         }
         if (c == 0 && trop_court(longueur, longueur_min_))
             return false;
-        s_.placer(f, i, c, debut, longueur, a_reparer);
+        s_.placer(f, i, c, debut, longueur, repare);
         return true;
+    }
+
+    // Writes the field repaired at the end of the side buffer, without
+    // keeping it yet, and returns its length. The kept fields and this one
+    // are distinct parts of the text, so the room reserved holds them.
+    std::size_t reparer(std::string_view champ)
+    {
+        char* const d = annexe_.data() + taille_annexe_;
+        const std::size_t l = details::corriger_vers(champ, d, static_cast<std::size_t>(fin_texte_ - champ.data()));
+        if (l != details::pas_en_un_passage)
+            return l;
+        std::string copie(champ);
+        CorrigerEncodage(copie);
+        std::memcpy(d, copie.data(), copie.size());
+        return copie.size();
     }
 
     details::Stockage& s_;
     const char* const p_;
+    const char* const fin_texte_;  // the fields may be read up to there
+    Tampon annexe_;                // the side buffer while the text is read
+    std::size_t taille_annexe_ = 0;
     const int longueur_min_;
 };
 
@@ -239,31 +285,60 @@ ListeLue lire_tampon(Tampon octets, std::size_t taille, int longueur_min)
     // delimiters and sequence heads were met on the way.
     std::size_t debut = 0;                          // of the line being read
     std::size_t lf_apres_cr = std::string::npos;    // already ended its line
-    DecoupeLigne decoupe(texte, 0);
-    for (std::size_t i = 0; i < n; i += balayage::largeur) {
-        std::uint32_t vus = balayage::masque<'\r', '\n', ';', ',', 0xC2, 0xC3, 0xE2, 0xC5>(p, i, n);
-        while (vus != 0) {
-            const std::size_t j = i + static_cast<std::size_t>(std::countr_zero(vus));
+    DecoupeLigne decoupe(texte);
+    decoupe.commencer(0);
+    auto fin_de_ligne = [&](std::size_t fin) __attribute__((always_inline)) {
+        if (!decoupe.sans_delimiteur())
+            lecteur.ligne(debut, decoupe.champs(fin));
+        else if (decoupe.a_reparer(0))
+            lecteur.ligne(debut, {rogner_controles(texte.substr(debut, fin - debut)), {}, {true, false}});
+        else
+            lecteur.entree_seule(debut, rogner_controles(texte.substr(debut, fin - debut)));
+    };
+    // The bytes of the line being read met in one chunk: delimiters and
+    // sequence heads, in order. Without a delimiter among them, a head can
+    // only lie in the entry.
+    auto prendre = [&](std::size_t i, std::uint32_t delimiteurs, std::uint32_t tetes) {
+        if (delimiteurs == 0 && decoupe.sans_delimiteur()) {
+            if (tetes != 0)
+                decoupe.tete_dans_l_entree();
+            return;
+        }
+        std::uint32_t vus = delimiteurs | tetes;
+        while (vus != 0 && !decoupe.complete()) {
+            decoupe.octet(i + static_cast<std::size_t>(std::countr_zero(vus)));
             vus &= vus - 1;
-            const char c = p[j];
-            if (c != '\r' && c != '\n') {
-                if (!decoupe.complete())
-                    decoupe.octet(j);
-                continue;
-            }
+        }
+    };
+    for (std::size_t i = 0; i < n; i += balayage::largeur) {
+        std::uint32_t fins = balayage::masque<'\r', '\n'>(p, i, n);
+        std::uint32_t delimiteurs = balayage::masque<';', ','>(p, i, n);
+        std::uint32_t tetes = balayage::masque<0xC2, 0xC3, 0xE2, 0xC5>(p, i, n);
+        while (fins != 0) {
+            const std::uint32_t avant = (fins & (0u - fins)) - 1;  // the bits before the first line end
+            if ((delimiteurs | tetes) & avant)
+                prendre(i, delimiteurs & avant, tetes & avant);
+            delimiteurs &= ~avant;
+            tetes &= ~avant;
+            const std::size_t j = i + static_cast<std::size_t>(std::countr_zero(fins));
+            fins &= fins - 1;
+            delimiteurs &= ~(avant + 1);
+            tetes &= ~(avant + 1);
             if (j == lf_apres_cr)
                 continue;
-            lecteur.ligne(debut, decoupe.champs(j));
+            fin_de_ligne(j);
             debut = j + 1;
-            if (c == '\r' && j + 1 < n && p[j + 1] == '\n') {
+            if (p[j] == '\r' && j + 1 < n && p[j + 1] == '\n') {
                 lf_apres_cr = j + 1;
                 debut = j + 2;
             }
-            decoupe = DecoupeLigne(texte, debut);
+            decoupe.commencer(debut);
         }
+        if ((delimiteurs | tetes) != 0)
+            prendre(i, delimiteurs, tetes);
     }
     if (debut < n)
-        lecteur.ligne(debut, decoupe.champs(n));
+        fin_de_ligne(n);
     lecteur.finir(n);
     s->taille_texte = n;
     // The bytes after a NUL are never read.

@@ -54,6 +54,10 @@ public:
 
     // Adds an item; the room reserved must hold it.
     void ajouter(const T& t) { data()[taille_++] = t; }
+    // Returns the place of the next item, to be filled there and then
+    // kept by `garder` (the room reserved must hold it).
+    T& suivant() { return data()[taille_]; }
+    void garder() { ++taille_; }
     // Adds an item, growing the room when full.
     void ajouter_en_grandissant(const T& t)
     {

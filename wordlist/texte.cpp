@@ -3,6 +3,7 @@
 #include "wordlist/balayage.h"
 #include "wordlist/texte_details.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cstring>
@@ -52,6 +53,37 @@ constexpr std::array<std::uint32_t, 256> paires_par_tete = [] {
     return t;
 }();
 
+// The four bytes that begin a searched text, numbered 0 to 3.
+constexpr std::size_t numero_de_tete(unsigned char c)
+{
+    return c == 0xC2 ? 0 : c == 0xC3 ? 1 : c == 0xC5 ? 2 : 3;
+}
+
+// For each first byte and second byte, the pairs whose searched text starts
+// with both, one bit each: most often one pair, or none.
+constexpr std::array<std::array<std::uint32_t, 256>, 4> paires_par_debut = [] {
+    std::array<std::array<std::uint32_t, 256>, 4> t{};
+    for (std::size_t k = 0; k < nb_paires; ++k) {
+        const std::string_view c = paires_reparation[k].cherche;
+        t[numero_de_tete(static_cast<unsigned char>(c[0]))][static_cast<unsigned char>(c[1])] |= std::uint32_t{1}
+                                                                                                   << k;
+    }
+    return t;
+}();
+
+// For the second byte of a two-byte text that begins with C3, the byte
+// that replaces it when nothing about it needs a look at its neighbours:
+// most accented letters of a UTF-8 list; 0 for the others.
+constexpr std::array<char, 256> remplacement_simple_c3 = [] {
+    std::array<char, 256> t{};
+    for (const PaireReparation& paire : paires_reparation) {
+        const char r = paire.remplacement;
+        if (paire.cherche.size() == 2 && paire.cherche[0] == '\xC3' && r != '\xB0' && r != '\xE2' && r != '\x9C')
+            t[static_cast<unsigned char>(paire.cherche[1])] = r;
+    }
+    return t;
+}();
+
 // The folding table: the character at place k of the first row becomes the
 // character at place k of the second.
 constexpr std::string_view lettres_accentuees =
@@ -85,19 +117,22 @@ using details::est_marqueur;
 
 namespace {
 
-// Returns the index of the pair whose searched text starts at place i, or
-// -1. The texts are two to four bytes long: compared byte by byte inline,
-// which is much cheaper than a call per candidate.
-int paire_en(std::string_view texte, std::size_t i)
+// Returns the index of the first pair whose searched text starts at place
+// i, or -1. The first two bytes pick the candidates from a table; the
+// longer texts compare their other bytes inline.
+inline int paire_en(std::string_view texte, std::size_t i)
 {
-    std::uint32_t paires = paires_par_tete[static_cast<unsigned char>(texte[i])];
+    const auto tete = static_cast<unsigned char>(texte[i]);
     const std::size_t reste = texte.size() - i;
+    if (paires_par_tete[tete] == 0 || reste < 2)
+        return -1;
     const char* const p = texte.data() + i;
+    std::uint32_t paires = paires_par_debut[numero_de_tete(tete)][static_cast<unsigned char>(p[1])];
     while (paires != 0) {
         const int k = std::countr_zero(paires);
         const std::string_view cherche = paires_reparation[static_cast<std::size_t>(k)].cherche;
         if (cherche.size() <= reste) {
-            std::size_t r = 1;  // the first byte matched by its table
+            std::size_t r = 2;  // the first two bytes matched by the table
             while (r < cherche.size() && p[r] == cherche[r])
                 ++r;
             if (r == cherche.size())
@@ -262,7 +297,9 @@ bool encodage_a_corriger(std::string_view texte)
     return false;
 }
 
-bool corriger_en_un_passage(std::string_view texte, std::string& sortie)
+static_assert(place_corriger_vers >= balayage::largeur);
+
+std::size_t corriger_vers(std::string_view texte, char* d, std::size_t lisibles)
 {
     // No searched text overlaps another, so replacing them all from left
     // to right gives what the passes give, each pass taking the next
@@ -274,44 +311,73 @@ bool corriger_en_un_passage(std::string_view texte, std::string& sortie)
     // second "œ" needs might not.
     const char* const p = texte.data();
     const std::size_t n = texte.size();
-    const std::size_t avant = sortie.size();
-    sortie.reserve(avant + n);
+    lisibles = std::max(lisibles, n);
+    std::size_t w = 0;      // bytes written
+    std::size_t copie = 0;  // the bytes before it are written
+    // Short runs are copied sixteen bytes at a time, into the room after
+    // the text's length.
+    auto copier = [&](std::size_t jusqu_a) {
+        const std::size_t k = jusqu_a - copie;
+        if (k <= balayage::largeur && copie + balayage::largeur <= lisibles)
+            std::memcpy(d + w, p + copie, balayage::largeur);
+        else if (k != 0)
+            std::memcpy(d + w, p + copie, k);
+        w += k;
+    };
     bool marqueur = false;
     int oe = 0;
-    std::size_t copie = 0;  // the bytes before it are written
     for (std::size_t i = 0; i < n; i += balayage::largeur) {
-        std::uint32_t tetes = balayage::masque<0xC2, 0xC3, 0xE2, 0xC5>(p, i, n);
+        std::uint32_t tetes = balayage::masque<0xC2, 0xC3, 0xE2, 0xC5>(p, i, n, lisibles);
         while (tetes != 0) {
             const std::size_t j = i + static_cast<std::size_t>(std::countr_zero(tetes));
             tetes &= tetes - 1;
             marqueur = marqueur || est_marqueur(p[j]);
             if (j < copie)
                 continue;
+            if (p[j] == '\xC3' && j + 1 < n) {
+                if (const char r = remplacement_simple_c3[static_cast<unsigned char>(p[j + 1])]; r != 0) {
+                    copier(j);
+                    d[w++] = r;
+                    copie = j + 2;
+                    continue;
+                }
+            }
             const int k = paire_en(texte, j);
             if (k < 0)
                 continue;
             const PaireReparation& paire = paires_reparation[static_cast<std::size_t>(k)];
             if (paire.remplacement == '\xB0' && j > 0 && p[j - 1] == '\xC2')
-                return false;
+                return pas_en_un_passage;
             if (paire.remplacement == '\xE2') {
                 const std::string_view suite = texte.substr(j + paire.cherche.size());
                 if (suite.starts_with("\x80\x9A") || suite.starts_with("\x80\x93"))
-                    return false;
+                    return pas_en_un_passage;
             }
             if (paire.remplacement == '\x9C' && ++oe > 1)
-                return false;
-            sortie.append(p + copie, j - copie);
-            sortie.push_back(paire.remplacement);
+                return pas_en_un_passage;
+            copier(j);
+            d[w++] = paire.remplacement;
             copie = j + paire.cherche.size();
         }
     }
     if (!marqueur) {
         // The passes never start.
-        sortie.resize(avant);
-        sortie.append(texte);
-        return true;
+        if (n != 0)
+            std::memcpy(d, p, n);
+        return n;
     }
-    sortie.append(p + copie, n - copie);
+    copier(n);
+    return w;
+}
+
+bool corriger_en_un_passage(std::string_view texte, std::string& sortie)
+{
+    const std::size_t avant = sortie.size();
+    sortie.resize(avant + texte.size() + place_corriger_vers);
+    const std::size_t w = corriger_vers(texte, sortie.data() + avant, 0);
+    if (w == pas_en_un_passage)
+        return false;
+    sortie.resize(avant + w);
     return true;
 }
 
@@ -347,14 +413,6 @@ std::string SupprimerEspacesDebut(std::string_view texte)
 {
     const std::size_t premier = texte.find_first_not_of(' ');
     return std::string(premier == std::string_view::npos ? std::string_view{} : texte.substr(premier));
-}
-
-std::string_view details::sans_espaces(std::string_view texte)
-{
-    const std::size_t premier = texte.find_first_not_of(' ');
-    if (premier == std::string_view::npos)
-        return {};
-    return texte.substr(premier, texte.find_last_not_of(' ') - premier + 1);
 }
 
 using details::sans_espaces;
@@ -466,14 +524,4 @@ std::string minuscules_ascii(std::string_view texte)
             c = static_cast<char>(c - 'A' + 'a');
     }
     return resultat;
-}
-
-std::string_view rogner_controles(std::string_view texte)
-{
-    auto controle = [](char c) { return static_cast<unsigned char>(c) <= 32; };
-    while (!texte.empty() && controle(texte.front()))
-        texte.remove_prefix(1);
-    while (!texte.empty() && controle(texte.back()))
-        texte.remove_suffix(1);
-    return texte;
 }

@@ -33,4 +33,12 @@ std::string majuscules_ascii(std::string_view texte);
 std::string minuscules_ascii(std::string_view texte);
 
 // Returns the text without the characters 0 to 32 at both ends.
-std::string_view rogner_controles(std::string_view texte);
+inline std::string_view rogner_controles(std::string_view texte)
+{
+    auto controle = [](char c) { return static_cast<unsigned char>(c) <= 32; };
+    while (!texte.empty() && controle(texte.front()))
+        texte.remove_prefix(1);
+    while (!texte.empty() && controle(texte.back()))
+        texte.remove_suffix(1);
+    return texte;
+}

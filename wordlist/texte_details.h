@@ -11,7 +11,14 @@
 namespace details {
 
 // Returns the text without the blanks at both ends (a view into it).
-std::string_view sans_espaces(std::string_view texte);
+inline std::string_view sans_espaces(std::string_view texte)
+{
+    while (!texte.empty() && texte.front() == ' ')
+        texte.remove_prefix(1);
+    while (!texte.empty() && texte.back() == ' ')
+        texte.remove_suffix(1);
+    return texte;
+}
 
 // True when a repair pass would change the text: it holds a marker byte
 // (C2, C3 or E2) and at least one of the repaired sequences.
@@ -38,6 +45,18 @@ constexpr bool est_marqueur(char c)
 // for a pass that a marker byte keeps going. Otherwise returns false, with
 // `sortie` as it was or longer (the caller cuts it back).
 bool corriger_en_un_passage(std::string_view texte, std::string& sortie);
+
+// The room `corriger_vers` needs beyond the text's length.
+inline constexpr std::size_t place_corriger_vers = 16;
+// What `corriger_vers` returns when one pass does not give the repair.
+inline constexpr std::size_t pas_en_un_passage = static_cast<std::size_t>(-1);
+
+// The same one pass, writing the repaired text at `sortie`, which has room
+// for texte.size() + place_corriger_vers bytes; returns its length, or
+// pas_en_un_passage. The `lisibles` bytes from texte.data() on may be read
+// (at least the text's own): a text inside a larger buffer is then read
+// sixteen bytes at a time.
+std::size_t corriger_vers(std::string_view texte, char* sortie, std::size_t lisibles);
 
 // Repairs pass by pass on the string itself, stopping at the first pass
 // that would find nothing. Cheap for short texts.

@@ -154,13 +154,14 @@ bool trop_court(std::size_t longueur, int longueur_min)
 // Builds the store of a text: its lines, and a record for each kept line.
 class Lecteur {
 public:
-    Lecteur(details::Stockage& s, std::size_t n, std::size_t fins, int longueur_min)
+    // `n` bytes may be read; about `lignes` lines are expected.
+    Lecteur(details::Stockage& s, std::size_t n, std::size_t lignes, int longueur_min)
         : s_(s), p_(s.octets.data()), fin_texte_(p_ + n), longueur_min_(longueur_min)
     {
-        // At most one line per line-end byte, and one more: the tables are
-        // reserved once at that size (and cut down at the end).
-        s_.debuts = Tableau<std::uint32_t>(fins + 2);
-        s_.fiches = Tableau<details::Fiche>(fins + 1);
+        // The tables are reserved once at the size expected (grown if it
+        // falls short, and cut down at the end).
+        s_.debuts = Tableau<std::uint32_t>(lignes + 2);
+        s_.fiches = Tableau<details::Fiche>(lignes + 1);
         // Repaired fields are shorter than the parts of the text they come
         // from: the side buffer never needs to grow on the way. Room
         // reserved and not written is not memory yet.
@@ -172,7 +173,7 @@ public:
     // just written.
     [[gnu::noinline]] void ligne(std::size_t debut, const Champs& champs)
     {
-        s_.debuts.ajouter(static_cast<std::uint32_t>(debut));
+        s_.debuts.ajouter_en_grandissant(static_cast<std::uint32_t>(debut));
         details::Fiche& f = s_.fiches.suivant();
         const std::size_t i = s_.fiches.size();
         const std::size_t avant = taille_annexe_;
@@ -188,7 +189,7 @@ public:
     // line trimmed.
     [[gnu::always_inline]] void entree_seule(std::size_t debut, std::string_view entree)
     {
-        s_.debuts.ajouter(static_cast<std::uint32_t>(debut));
+        s_.debuts.ajouter_en_grandissant(static_cast<std::uint32_t>(debut));
         if (trop_court(entree.size(), longueur_min_))
             return;
         details::Fiche& f = s_.fiches.suivant();
@@ -200,7 +201,7 @@ public:
 
     void finir(std::size_t n)
     {
-        s_.debuts.ajouter(static_cast<std::uint32_t>(n));
+        s_.debuts.ajouter_en_grandissant(static_cast<std::uint32_t>(n));
         s_.debuts.ajuster();
         s_.fiches.ajuster();
         s_.annexe.assign(annexe_.data(), taille_annexe_);
@@ -271,18 +272,40 @@ bool analyser_ligne(std::string_view ligne, int longueur_min, std::string& entre
     return true;
 }
 
+namespace {
+
+// Returns the number of lines a text of `n` bytes is expected to hold, from
+// the line ends of its first 64 KiB (all of them when it is that short).
+std::size_t lignes_attendues(const char* p, std::size_t n)
+{
+    const std::size_t echantillon = std::min<std::size_t>(n, 64 * 1024);
+    std::size_t cr = 0;
+    std::size_t lf = 0;
+    for (std::size_t i = 0; i < echantillon; ++i) {
+        cr += p[i] == '\r';
+        lf += p[i] == '\n';
+    }
+    // A line ends with CR, LF or both: the larger count is the lines'.
+    const std::size_t fins = std::max(cr, lf);
+    if (echantillon == n)
+        return cr + lf + 1;
+    return fins * (n / echantillon + 1) + 1024;
+}
+
+}  // namespace
+
 ListeLue lire_tampon(Tampon octets, std::size_t taille, int longueur_min)
 {
     auto s = std::make_shared<details::Stockage>();
     s->octets = std::move(octets);
     const char* const p = s->octets.data();
-    std::size_t nb_fins = 0;
-    // A NUL byte ends the text.
-    const std::size_t n = balayage::mesurer(p, taille, nb_fins);
-    Lecteur lecteur(*s, n, nb_fins, longueur_min);
-    const std::string_view texte(p, n);
+    Lecteur lecteur(*s, taille, lignes_attendues(p, taille), longueur_min);
+    const std::string_view texte(p, taille);
     // One pass over the text: each line end closes the line whose
-    // delimiters and sequence heads were met on the way.
+    // delimiters and sequence heads were met on the way. A NUL byte ends
+    // the text: n becomes its place.
+    std::size_t n = taille;
+    bool nul = false;
     std::size_t debut = 0;                          // of the line being read
     std::size_t lf_apres_cr = std::string::npos;    // already ended its line
     DecoupeLigne decoupe(texte);
@@ -311,7 +334,7 @@ ListeLue lire_tampon(Tampon octets, std::size_t taille, int longueur_min)
         }
     };
     for (std::size_t i = 0; i < n; i += balayage::largeur) {
-        std::uint32_t fins = balayage::masque<'\r', '\n'>(p, i, n);
+        std::uint32_t fins = balayage::masque<'\r', '\n', '\0'>(p, i, n);
         std::uint32_t delimiteurs = balayage::masque<';', ','>(p, i, n);
         std::uint32_t tetes = balayage::masque<0xC2, 0xC3, 0xE2, 0xC5>(p, i, n);
         while (fins != 0) {
@@ -324,16 +347,24 @@ ListeLue lire_tampon(Tampon octets, std::size_t taille, int longueur_min)
             fins &= fins - 1;
             delimiteurs &= ~(avant + 1);
             tetes &= ~(avant + 1);
+            const char c = p[j];
+            if (c == '\0') {
+                n = j;
+                nul = true;
+                break;
+            }
             if (j == lf_apres_cr)
                 continue;
             fin_de_ligne(j);
             debut = j + 1;
-            if (p[j] == '\r' && j + 1 < n && p[j + 1] == '\n') {
+            if (c == '\r' && j + 1 < n && p[j + 1] == '\n') {
                 lf_apres_cr = j + 1;
                 debut = j + 2;
             }
             decoupe.commencer(debut);
         }
+        if (nul)
+            break;
         if ((delimiteurs | tetes) != 0)
             prendre(i, delimiteurs, tetes);
     }

@@ -55,14 +55,19 @@ public:
     // Adds an item; the room reserved must hold it.
     void ajouter(const T& t) { data()[taille_++] = t; }
     // Returns the place of the next item, to be filled there and then
-    // kept by `garder` (the room reserved must hold it).
-    T& suivant() { return data()[taille_]; }
+    // kept by `garder`; the room grows when full.
+    T& suivant()
+    {
+        if ((taille_ + 1) * sizeof(T) > tampon_.capacite())
+            grandir();
+        return data()[taille_];
+    }
     void garder() { ++taille_; }
     // Adds an item, growing the room when full.
     void ajouter_en_grandissant(const T& t)
     {
         if ((taille_ + 1) * sizeof(T) > tampon_.capacite())
-            tampon_.agrandir(2 * tampon_.capacite() + 16 * sizeof(T));
+            grandir();
         ajouter(t);
     }
     // Gives back the room beyond the items added.
@@ -71,6 +76,8 @@ public:
     std::size_t octets() const { return taille_ * sizeof(T); }
 
 private:
+    void grandir() { tampon_.agrandir(2 * tampon_.capacite() + 16 * sizeof(T)); }
+
     Tampon tampon_;
     std::size_t taille_ = 0;
 };

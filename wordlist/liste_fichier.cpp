@@ -79,6 +79,21 @@ public:
     // trimmed, and it has no definition.
     bool sans_delimiteur() const { return nb_ == 0; }
 
+    // True when the line holds one delimiter, after some text, and no
+    // sequence head: its entry and definition lie on either side of it.
+    bool un_delimiteur() const { return nb_ == 1 && !en_tete_ && tetes_ == 0; }
+
+    // Returns the fields of such a line, which ends at place `fin`.
+    Champs deux_champs(std::size_t fin) const
+    {
+        const std::string_view t = rogner_controles(texte_.substr(debut_, fin - debut_));
+        const char* const d = texte_.data() + delimiteurs_[0];
+        const char* const f = t.data() + t.size();
+        return {sans_espaces({t.data(), static_cast<std::size_t>(d - t.data())}),
+                sans_espaces({d + 1, static_cast<std::size_t>(f - d - 1)}),
+                {false, false}};
+    }
+
     // Takes a sequence head met before any delimiter of the line.
     void tete_dans_l_entree() { tetes_ |= 1u; }
 
@@ -199,6 +214,37 @@ public:
         s_.fiches.garder();
     }
 
+    // Records a line of one field that may need repair: `entree` is the
+    // line trimmed.
+    void entree_a_reparer(std::size_t debut, std::string_view entree)
+    {
+        s_.debuts.ajouter_en_grandissant(static_cast<std::uint32_t>(debut));
+        const std::size_t l = reparer(entree);
+        const bool repare = l != entree.size();
+        if (trop_court(l, longueur_min_))
+            return;
+        details::Fiche& f = s_.fiches.suivant();
+        const std::size_t i = s_.fiches.size();
+        s_.placer(f, i, 0, repare ? taille_annexe_ : place(entree), l, repare);
+        s_.placer(f, i, 1, 0, 0, false);
+        s_.fiches.garder();
+        if (repare)
+            taille_annexe_ += l;
+    }
+
+    // Records a line whose fields need no repair.
+    [[gnu::always_inline]] void sans_reparation(std::size_t debut, const Champs& champs)
+    {
+        s_.debuts.ajouter_en_grandissant(static_cast<std::uint32_t>(debut));
+        if (trop_court(champs.entree.size(), longueur_min_))
+            return;
+        details::Fiche& f = s_.fiches.suivant();
+        const std::size_t i = s_.fiches.size();
+        s_.placer(f, i, 0, place(champs.entree), champs.entree.size(), false);
+        s_.placer(f, i, 1, place(champs.definition), champs.definition.size(), false);
+        s_.fiches.garder();
+    }
+
     void finir(std::size_t n)
     {
         s_.debuts.ajouter_en_grandissant(static_cast<std::uint32_t>(n));
@@ -210,6 +256,12 @@ public:
     }
 
 private:
+    // Returns the place of a field in the text (0 when it is empty).
+    std::size_t place(std::string_view champ) const
+    {
+        return champ.empty() ? 0 : static_cast<std::size_t>(champ.data() - p_);
+    }
+
     // Records field c of record i; false when it is an entry too short. A
     // field that may need repair is repaired into the side buffer, and
     // kept there only when the repair changed it (it is then shorter).
@@ -311,10 +363,12 @@ ListeLue lire_tampon(Tampon octets, std::size_t taille, int longueur_min)
     DecoupeLigne decoupe(texte);
     decoupe.commencer(0);
     auto fin_de_ligne = [&](std::size_t fin) __attribute__((always_inline)) {
-        if (!decoupe.sans_delimiteur())
+        if (decoupe.un_delimiteur())
+            lecteur.sans_reparation(debut, decoupe.deux_champs(fin));
+        else if (!decoupe.sans_delimiteur())
             lecteur.ligne(debut, decoupe.champs(fin));
         else if (decoupe.a_reparer(0))
-            lecteur.ligne(debut, {rogner_controles(texte.substr(debut, fin - debut)), {}, {true, false}});
+            lecteur.entree_a_reparer(debut, rogner_controles(texte.substr(debut, fin - debut)));
         else
             lecteur.entree_seule(debut, rogner_controles(texte.substr(debut, fin - debut)));
     };

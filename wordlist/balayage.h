@@ -67,6 +67,24 @@ inline std::uint32_t masque(const char* texte, std::size_t i, std::size_t n, std
     return reste >= largeur ? m : m & ((std::uint32_t{1} << reste) - 1);
 }
 
+// The bits of sixty-four bytes: one per byte of texte[i, min(i + 64, n)),
+// reading nothing outside texte[0, n).
+inline constexpr std::size_t largeur_bloc = 64;
+
+template <unsigned char... valeurs>
+inline std::uint64_t masque_bloc(const char* texte, std::size_t i, std::size_t n)
+{
+    if (n - i >= largeur_bloc) {
+        const char* const p = texte + i;
+        return std::uint64_t{masque<valeurs...>(p)} | std::uint64_t{masque<valeurs...>(p + 16)} << 16
+               | std::uint64_t{masque<valeurs...>(p + 32)} << 32 | std::uint64_t{masque<valeurs...>(p + 48)} << 48;
+    }
+    std::uint64_t m = 0;
+    for (std::size_t k = 0; k < largeur_bloc && i + k < n; k += largeur)
+        m |= std::uint64_t{masque<valeurs...>(texte, i + k, n)} << k;
+    return m;
+}
+
 // Returns the length of the text up to its first NUL byte (all of it when
 // there is none), and in `fins` the number of CR and LF bytes before it.
 inline std::size_t mesurer(const char* texte, std::size_t n, std::size_t& fins)

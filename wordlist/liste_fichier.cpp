@@ -375,24 +375,24 @@ ListeLue lire_tampon(Tampon octets, std::size_t taille, int longueur_min)
     // The bytes of the line being read met in one chunk: delimiters and
     // sequence heads, in order. Without a delimiter among them, a head can
     // only lie in the entry.
-    auto prendre = [&](std::size_t i, std::uint32_t delimiteurs, std::uint32_t tetes) {
+    auto prendre = [&](std::size_t i, std::uint64_t delimiteurs, std::uint64_t tetes) {
         if (delimiteurs == 0 && decoupe.sans_delimiteur()) {
             if (tetes != 0)
                 decoupe.tete_dans_l_entree();
             return;
         }
-        std::uint32_t vus = delimiteurs | tetes;
+        std::uint64_t vus = delimiteurs | tetes;
         while (vus != 0 && !decoupe.complete()) {
             decoupe.octet(i + static_cast<std::size_t>(std::countr_zero(vus)));
             vus &= vus - 1;
         }
     };
-    for (std::size_t i = 0; i < n; i += balayage::largeur) {
-        std::uint32_t fins = balayage::masque<'\r', '\n', '\0'>(p, i, n);
-        std::uint32_t delimiteurs = balayage::masque<';', ','>(p, i, n);
-        std::uint32_t tetes = balayage::masque<0xC2, 0xC3, 0xE2, 0xC5>(p, i, n);
+    for (std::size_t i = 0; i < n; i += balayage::largeur_bloc) {
+        std::uint64_t fins = balayage::masque_bloc<'\r', '\n', '\0'>(p, i, n);
+        std::uint64_t delimiteurs = balayage::masque_bloc<';', ','>(p, i, n);
+        std::uint64_t tetes = balayage::masque_bloc<0xC2, 0xC3, 0xE2, 0xC5>(p, i, n);
         while (fins != 0) {
-            const std::uint32_t avant = (fins & (0u - fins)) - 1;  // the bits before the first line end
+            const std::uint64_t avant = (fins & (std::uint64_t{0} - fins)) - 1;  // the bits before the first line end
             if ((delimiteurs | tetes) & avant)
                 prendre(i, delimiteurs & avant, tetes & avant);
             delimiteurs &= ~avant;

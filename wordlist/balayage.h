@@ -72,7 +72,7 @@ inline std::uint32_t masque(const char* texte, std::size_t i, std::size_t n, std
 inline constexpr std::size_t largeur_bloc = 64;
 
 template <unsigned char... valeurs>
-inline std::uint64_t masque_bloc(const char* texte, std::size_t i, std::size_t n)
+[[gnu::always_inline]] inline std::uint64_t masque_bloc(const char* texte, std::size_t i, std::size_t n)
 {
     if (n - i >= largeur_bloc) {
         const char* const p = texte + i;

@@ -15,6 +15,12 @@ std::size_t Stockage::longueur_de(std::size_t cle) const
     return static_cast<std::size_t>(it->second);
 }
 
+void Stockage::placer_longue(Fiche& f, std::size_t i, int c, std::size_t longueur, std::uint16_t bit)
+{
+    f.longueur[c] = static_cast<std::uint16_t>(longueur_longue | bit);
+    longues.emplace_back(2 * i + static_cast<std::size_t>(c), longueur);
+}
+
 std::size_t Stockage::octets_tenus() const
 {
     return octets.capacite() + annexe.capacity() + debuts.octets() + fiches.octets()

@@ -76,7 +76,8 @@ public:
     }
 
     // Records field c of the record being built at index i.
-    void placer(Fiche& f, std::size_t i, int c, std::size_t debut, std::size_t longueur, bool dans_annexe)
+    [[gnu::always_inline]] void placer(Fiche& f, std::size_t i, int c, std::size_t debut, std::size_t longueur,
+                                       bool dans_annexe)
     {
         f.debut[c] = static_cast<std::uint32_t>(debut);
         const std::uint16_t bit = dans_annexe ? bit_annexe : 0;
@@ -84,8 +85,7 @@ public:
             f.longueur[c] = static_cast<std::uint16_t>(longueur | bit);
             return;
         }
-        f.longueur[c] = static_cast<std::uint16_t>(longueur_longue | bit);
-        longues.emplace_back(2 * i + static_cast<std::size_t>(c), longueur);
+        placer_longue(f, i, c, longueur, bit);
     }
 
     // Returns the bytes that the store holds.
@@ -93,6 +93,8 @@ public:
 
 private:
     std::size_t longueur_de(std::size_t cle) const;
+    // Records a length that does not fit in a record.
+    void placer_longue(Fiche& f, std::size_t i, int c, std::size_t longueur, std::uint16_t bit);
 };
 
 }  // namespace details

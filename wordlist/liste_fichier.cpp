@@ -368,9 +368,9 @@ ListeLue lire_tampon(Tampon octets, std::size_t taille, int longueur_min)
         else if (!decoupe.sans_delimiteur())
             lecteur.ligne(debut, decoupe.champs(fin));
         else if (decoupe.a_reparer(0))
-            lecteur.entree_a_reparer(debut, rogner_controles(texte.substr(debut, fin - debut)));
+            lecteur.entree_a_reparer(debut, rogner_controles({p + debut, fin - debut}));
         else
-            lecteur.entree_seule(debut, rogner_controles(texte.substr(debut, fin - debut)));
+            lecteur.entree_seule(debut, rogner_controles({p + debut, fin - debut}));
     };
     // The bytes of the line being read met in one chunk: delimiters and
     // sequence heads, in order. Without a delimiter among them, a head can

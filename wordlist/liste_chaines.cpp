@@ -1,6 +1,7 @@
 #include "wordlist/liste_chaines.h"
 
 #include <algorithm>
+#include <cstring>
 #include <functional>
 #include <limits>
 #include <stdexcept>
@@ -23,7 +24,7 @@ void Stockage::placer_longue(Fiche& f, std::size_t i, int c, std::size_t longueu
 
 std::size_t Stockage::octets_tenus() const
 {
-    return octets.capacite() + annexe.capacity() + debuts.octets() + fiches.octets()
+    return octets.capacite() + annexe.capacite() + debuts.octets() + fiches.octets()
            + longues.capacity() * sizeof(longues[0]);
 }
 
@@ -55,7 +56,7 @@ void ListeChaines::push_back(std::string_view texte)
         auto neuf = std::make_shared<Stockage>();
         std::size_t octets = texte.size();
         pour_chaque([&octets](std::size_t, std::string_view t) { octets += t.size(); });
-        neuf->annexe.reserve(octets);
+        neuf->annexe.reserver(octets);
         std::shared_ptr<const Stockage> ancien = std::move(stockage_);
         const auto ancienne_selection = std::move(selection_);
         const Sorte ancienne_sorte = sorte_;
@@ -81,11 +82,12 @@ void ListeChaines::push_back(std::string_view texte)
     if (interne) {
         // Growing the buffer may move it: find the text again afterwards.
         const auto decalage = static_cast<std::size_t>(texte.data() - base);
-        if (s.annexe.capacity() - debut < texte.size())
-            s.annexe.reserve(std::max(debut + texte.size(), 2 * s.annexe.capacity()));
-        s.annexe.append(s.annexe.data() + decalage, texte.size());
+        if (s.annexe.capacite() - debut < texte.size())
+            s.annexe.reserver(std::max(debut + texte.size(), 2 * s.annexe.capacite()));
+        std::memmove(s.annexe.data() + debut, s.annexe.data() + decalage, texte.size());
+        s.annexe.allonger(texte.size());
     } else {
-        s.annexe.append(texte);
+        s.annexe.ajouter(texte.data(), texte.size());
     }
     Fiche f{};
     const std::size_t i = s.fiches.size();

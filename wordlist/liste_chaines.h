@@ -40,7 +40,7 @@ class Stockage {
 public:
     Tampon octets;                   // the file's bytes; the text is [0, taille_texte)
     std::size_t taille_texte = 0;
-    std::string annexe;              // bytes of the repaired fields and of added items
+    Tableau<char> annexe;            // bytes of the repaired fields and of added items
     Tableau<std::uint32_t> debuts;   // start of each line, then the end of the text
     Tableau<Fiche> fiches;           // one per kept line, or per item added
     std::vector<std::pair<std::uint64_t, std::uint64_t>> longues;  // (2 x fiche + field, length)

@@ -180,7 +180,7 @@ public:
         // Repaired fields are shorter than the parts of the text they come
         // from: the side buffer never needs to grow on the way. Room
         // reserved and not written is not memory yet.
-        annexe_ = Tampon(n + details::place_corriger_vers);
+        s_.annexe = Tableau<char>(n + details::place_corriger_vers);
     }
 
     // The record is written in its place in the table, field by field:
@@ -191,9 +191,9 @@ public:
         s_.debuts.ajouter_en_grandissant(static_cast<std::uint32_t>(debut));
         details::Fiche& f = s_.fiches.suivant();
         const std::size_t i = s_.fiches.size();
-        const std::size_t avant = taille_annexe_;
+        const std::size_t avant = s_.annexe.size();
         if (!placer(f, i, 0, champs.entree, champs.a_reparer[0])) {
-            taille_annexe_ = avant;
+            s_.annexe.couper(avant);
             return;
         }
         placer(f, i, 1, champs.definition, champs.a_reparer[1]);
@@ -225,11 +225,11 @@ public:
             return;
         details::Fiche& f = s_.fiches.suivant();
         const std::size_t i = s_.fiches.size();
-        s_.placer(f, i, 0, repare ? taille_annexe_ : place(entree), l, repare);
+        s_.placer(f, i, 0, repare ? s_.annexe.size() : place(entree), l, repare);
         s_.placer(f, i, 1, 0, 0, false);
         s_.fiches.garder();
         if (repare)
-            taille_annexe_ += l;
+            s_.annexe.allonger(l);
     }
 
     // Records a line whose fields need no repair.
@@ -250,8 +250,7 @@ public:
         s_.debuts.ajouter_en_grandissant(static_cast<std::uint32_t>(n));
         s_.debuts.ajuster();
         s_.fiches.ajuster();
-        s_.annexe.assign(annexe_.data(), taille_annexe_);
-        annexe_ = Tampon();
+        s_.annexe.ajuster();
         s_.longues.shrink_to_fit();
     }
 
@@ -274,9 +273,9 @@ private:
             const std::size_t l = reparer(champ);
             repare = l != longueur;
             if (repare) {
-                debut = taille_annexe_;
+                debut = s_.annexe.size();
                 longueur = l;
-                taille_annexe_ += l;
+                s_.annexe.allonger(l);
             }
         }
         if (c == 0 && trop_court(longueur, longueur_min_))
@@ -290,7 +289,7 @@ private:
     // are distinct parts of the text, so the room reserved holds them.
     std::size_t reparer(std::string_view champ)
     {
-        char* const d = annexe_.data() + taille_annexe_;
+        char* const d = s_.annexe.data() + s_.annexe.size();
         const std::size_t l = details::corriger_vers(champ, d, static_cast<std::size_t>(fin_texte_ - champ.data()));
         if (l != details::pas_en_un_passage)
             return l;
@@ -303,8 +302,6 @@ private:
     details::Stockage& s_;
     const char* const p_;
     const char* const fin_texte_;  // the fields may be read up to there
-    Tampon annexe_;                // the side buffer while the text is read
-    std::size_t taille_annexe_ = 0;
     const int longueur_min_;
 };
 

@@ -5,7 +5,9 @@
 // costs a page fault per 2 MiB instead of one per 4 KiB; a block reserved
 // larger than needed is cut down in place once full.
 
+#include <algorithm>
 #include <cstddef>
+#include <cstring>
 #include <string_view>
 
 class Tampon {
@@ -70,6 +72,24 @@ public:
             grandir();
         ajouter(t);
     }
+    // Adds k items copied from t, growing the room when short (t must
+    // not lie in this table's room).
+    void ajouter(const T* t, std::size_t k)
+    {
+        if (taille_ + k > capacite())
+            reserver(std::max(taille_ + k, 2 * capacite() + 16));
+        if (k != 0)
+            std::memcpy(data() + taille_, t, k * sizeof(T));
+        taille_ += k;
+    }
+    // Keeps the k items written after the last one (the room must hold them).
+    void allonger(std::size_t k) { taille_ += k; }
+    // Keeps only the first `taille` items.
+    void couper(std::size_t taille) { taille_ = taille; }
+    // Returns the number of items the room holds.
+    std::size_t capacite() const { return tampon_.capacite() / sizeof(T); }
+    // Grows the room to at least k items.
+    void reserver(std::size_t k) { tampon_.agrandir(k * sizeof(T)); }
     // Gives back the room beyond the items added.
     void ajuster() { tampon_.ajuster(taille_ * sizeof(T)); }
     // Returns the bytes that the items take.

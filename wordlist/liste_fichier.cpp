@@ -338,7 +338,9 @@ std::size_t lignes_attendues(const char* p, std::size_t n)
     const std::size_t fins = std::max(cr, lf);
     if (echantillon == n)
         return cr + lf + 1;
-    return fins * (n / echantillon + 1) + 1024;
+    // A quarter more: the sample may hold longer lines than the rest, and
+    // room reserved and never written costs no memory.
+    return fins * (n / echantillon + 1) / 4 * 5 + 1024;
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "wordlist/tampon.h"
 
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <new>
@@ -14,18 +15,18 @@ constexpr std::size_t grande_page = std::size_t{2} << 20;
 
 char* allouer(std::size_t capacite)
 {
-    void* p = nullptr;
-    if (capacite >= grande_page) {
-        p = std::aligned_alloc(grande_page, (capacite + grande_page - 1) / grande_page * grande_page);
-#ifdef MADV_HUGEPAGE
-        if (p != nullptr)
-            madvise(p, capacite, MADV_HUGEPAGE);
-#endif
-    } else {
-        p = std::malloc(capacite);
-    }
+    void* p = std::malloc(capacite);
     if (p == nullptr)
         throw std::bad_alloc();
+#ifdef MADV_HUGEPAGE
+    // The large pages that lie whole inside the block.
+    if (capacite >= 2 * grande_page) {
+        const auto debut = (reinterpret_cast<std::uintptr_t>(p) + grande_page - 1) / grande_page * grande_page;
+        const auto fin = (reinterpret_cast<std::uintptr_t>(p) + capacite) / grande_page * grande_page;
+        if (fin > debut)
+            madvise(reinterpret_cast<void*>(debut), fin - debut, MADV_HUGEPAGE);
+    }
+#endif
     return static_cast<char*>(p);
 }
 

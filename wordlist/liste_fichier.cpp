@@ -66,7 +66,7 @@ public:
             if (nb_ == 0)
                 en_tete_ = premier_visible() == j;
             delimiteurs_[nb_++] = static_cast<std::uint32_t>(j);
-        } else if (details::tete_de_sequence(c)) {
+        } else if (details::tete_de_sequence(c) && peut_commencer(j)) {
             // Field 1 runs up to the first delimiter, or to the second
             // when the line begins with one.
             const std::size_t champ = nb_ - (nb_ > 0 && en_tete_ ? 1 : 0);
@@ -94,8 +94,23 @@ public:
                 {false, false}};
     }
 
-    // Takes a sequence head met before any delimiter of the line.
-    void tete_dans_l_entree() { tetes_ |= 1u; }
+    // Takes the sequence heads at the set bits of `tetes`, from place i on,
+    // met before any delimiter of the line.
+    void tetes_dans_l_entree(std::size_t i, std::uint64_t tetes)
+    {
+        for (; tetes != 0 && tetes_ == 0; tetes &= tetes - 1) {
+            if (peut_commencer(i + static_cast<std::size_t>(std::countr_zero(tetes))))
+                tetes_ = 1u;
+        }
+    }
+
+    // True when the sequence head at place j may begin a repaired
+    // sequence: every searched text goes on with a byte from 80 to BF. (A
+    // field whose heads cannot is left as it is without trying.)
+    bool peut_commencer(std::size_t j) const
+    {
+        return j + 1 < texte_.size() && static_cast<unsigned char>(static_cast<unsigned char>(texte_[j + 1]) - 0x80) < 0x40;
+    }
 
     // True when field c holds a byte that begins a repaired sequence.
     bool a_reparer(unsigned c) const { return (tetes_ >> c & 1u) != 0; }
@@ -376,8 +391,7 @@ ListeLue lire_tampon(Tampon octets, std::size_t taille, int longueur_min)
     // only lie in the entry.
     auto prendre = [&](std::size_t i, std::uint64_t delimiteurs, std::uint64_t tetes) {
         if (delimiteurs == 0 && decoupe.sans_delimiteur()) {
-            if (tetes != 0)
-                decoupe.tete_dans_l_entree();
+            decoupe.tetes_dans_l_entree(i, tetes);
             return;
         }
         std::uint64_t vus = delimiteurs | tetes;

@@ -111,6 +111,16 @@ static_assert([] {
     return true;
 }());
 
+// A sequence head is worth a look only before a byte from 80 to BF.
+static_assert([] {
+    for (const PaireReparation& paire : paires_reparation) {
+        const auto suite = static_cast<unsigned char>(paire.cherche[1]);
+        if (suite < 0x80 || suite > 0xBF)
+            return false;
+    }
+    return true;
+}());
+
 using details::est_marqueur;
 
 }  // namespace

@@ -26,6 +26,28 @@ ListeLue lire_fichier(const QString& chemin, int longueur_min)
     return r.etat == ResultatLecture::Etat::lue ? std::move(r.liste) : ListeLue{};
 }
 
+// Checks the three lists read from `octets` against the reading done step
+// by step.
+void comparer_au_pas_a_pas(const std::string& octets, int longueur_min)
+{
+    QList<QByteArray> lignes;
+    QList<QByteArray> mots;
+    QList<QByteArray> definitions;
+    for (const std::string& l : litteral::decouper_lignes_litterale(octets)) {
+        lignes.append(qb(l));
+        std::string e;
+        std::string d;
+        if (litteral::analyser_ligne_litterale(l, longueur_min, e, d)) {
+            mots.append(qb(e));
+            definitions.append(qb(d));
+        }
+    }
+    const ListeLue lue = lire_liste(octets, longueur_min);
+    QCOMPARE(en_liste(lue.lignes), lignes);
+    QCOMPARE(en_liste(lue.mots), mots);
+    QCOMPARE(en_liste(lue.definitions), definitions);
+}
+
 }  // namespace
 
 class TestListeFichier : public QObject {
@@ -42,6 +64,7 @@ private slots:
     void fichier();
 
     void lecture_comme_pas_a_pas();
+    void lignes_plus_nombreuses_que_l_echantillon_ne_l_annonce();
     void octets_quelconques_lus_par_les_regles();
     void ligne_de_dix_megaoctets();
     void fichier_trop_grand_refuse();
@@ -224,24 +247,24 @@ void TestListeFichier::lecture_comme_pas_a_pas()
         for (char& c : octets)
             c = alphabet[alea() % (essai % 2 == 0 ? alphabet.size() - 1 : alphabet.size())];
         for (const int longueur_min : {1, 5, 7, 9, 0}) {
-            QList<QByteArray> lignes;
-            QList<QByteArray> mots;
-            QList<QByteArray> definitions;
-            for (const std::string& l : litteral::decouper_lignes_litterale(octets)) {
-                lignes.append(qb(l));
-                std::string e;
-                std::string d;
-                if (litteral::analyser_ligne_litterale(l, longueur_min, e, d)) {
-                    mots.append(qb(e));
-                    definitions.append(qb(d));
-                }
-            }
-            const ListeLue lue = lire_liste(octets, longueur_min);
-            QCOMPARE(en_liste(lue.lignes), lignes);
-            QCOMPARE(en_liste(lue.mots), mots);
-            QCOMPARE(en_liste(lue.definitions), definitions);
+            comparer_au_pas_a_pas(octets, longueur_min);
+            if (QTest::currentTestFailed())
+                return;
         }
     }
+}
+
+void TestListeFichier::lignes_plus_nombreuses_que_l_echantillon_ne_l_annonce()
+{
+    // The tables are reserved from the lines of the first 64 KiB: here
+    // they hold long lines, and the many short ones after them make the
+    // tables grow on the way.
+    std::string octets;
+    while (octets.size() < 80 * 1024)
+        octets += std::string(2000, 'x') + ";longue d\xC3\xA9finition\r\n";
+    for (int i = 0; i < 200'000; ++i)
+        octets += (i % 3 == 0) ? "\xC3\xA9t\xC3\xA9\n" : (i % 3 == 1) ? "mot;sens\n" : "a\n";
+    comparer_au_pas_a_pas(octets, 1);
 }
 
 void TestListeFichier::octets_quelconques_lus_par_les_regles()

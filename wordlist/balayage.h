@@ -85,39 +85,4 @@ template <unsigned char... valeurs>
     return m;
 }
 
-// Returns the length of the text up to its first NUL byte (all of it when
-// there is none), and in `fins` the number of CR and LF bytes before it.
-inline std::size_t mesurer(const char* texte, std::size_t n, std::size_t& fins)
-{
-    fins = 0;
-    std::size_t i = 0;
-#if defined(__SSE2__)
-    // Counts kept per byte lane, added up before they can overflow.
-    const __m128i cr = _mm_set1_epi8('\r');
-    const __m128i lf = _mm_set1_epi8('\n');
-    const __m128i zero = _mm_setzero_si128();
-    while (n - i >= largeur) {
-        __m128i comptes = _mm_setzero_si128();
-        std::size_t tours = 0;
-        for (; tours < 255 && n - i >= largeur; ++tours, i += largeur) {
-            const __m128i octets = _mm_loadu_si128(reinterpret_cast<const __m128i*>(texte + i));
-            if (_mm_movemask_epi8(_mm_cmpeq_epi8(octets, zero)) != 0)
-                break;
-            comptes = _mm_sub_epi8(comptes, _mm_or_si128(_mm_cmpeq_epi8(octets, cr), _mm_cmpeq_epi8(octets, lf)));
-        }
-        const __m128i sommes = _mm_sad_epu8(comptes, zero);
-        fins += static_cast<std::size_t>(_mm_cvtsi128_si32(sommes))
-                + static_cast<std::size_t>(_mm_cvtsi128_si32(_mm_srli_si128(sommes, 8)));
-        if (tours < 255 && n - i >= largeur)
-            break;  // a NUL byte in the next sixteen
-    }
-#endif
-    for (; i < n; ++i) {
-        if (texte[i] == '\0')
-            return i;
-        fins += texte[i] == '\r' || texte[i] == '\n';
-    }
-    return n;
-}
-
 }  // namespace balayage

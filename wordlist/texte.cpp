@@ -341,17 +341,22 @@ std::size_t corriger_vers(std::string_view texte, char* d, std::size_t lisibles)
         while (tetes != 0) {
             const std::size_t j = i + static_cast<std::size_t>(std::countr_zero(tetes));
             tetes &= tetes - 1;
-            marqueur = marqueur || est_marqueur(p[j]);
-            if (j < copie)
+            if (j < copie) {
+                marqueur = marqueur || est_marqueur(p[j]);
                 continue;
+            }
+            // The common case first: C3 (a marker) before a letter that
+            // needs no look around.
             if (p[j] == '\xC3' && j + 1 < n) {
                 if (const char r = remplacement_simple_c3[static_cast<unsigned char>(p[j + 1])]; r != 0) {
+                    marqueur = true;
                     copier(j);
                     d[w++] = r;
                     copie = j + 2;
                     continue;
                 }
             }
+            marqueur = marqueur || est_marqueur(p[j]);
             const int k = paire_en(texte, j);
             if (k < 0)
                 continue;

@@ -189,9 +189,15 @@ public:
         : s_(s), p_(s.octets.data()), fin_texte_(p_ + n), longueur_min_(longueur_min)
     {
         // The tables are reserved once at the size expected (grown if it
-        // falls short, and cut down at the end).
-        s_.debuts = Tableau<std::uint32_t>(lignes + 2);
-        s_.fiches = Tableau<details::Fiche>(lignes + 1);
+        // falls short, and cut down at the end). A guess the system cannot
+        // reserve at once starts smaller and grows.
+        try {
+            s_.debuts = Tableau<std::uint32_t>(lignes + 2);
+            s_.fiches = Tableau<details::Fiche>(lignes + 1);
+        } catch (const std::bad_alloc&) {
+            s_.debuts = Tableau<std::uint32_t>(std::min<std::size_t>(lignes, 1 << 20) + 2);
+            s_.fiches = Tableau<details::Fiche>(std::min<std::size_t>(lignes, 1 << 20) + 1);
+        }
         // Repaired fields are shorter than the parts of the text they come
         // from: the side buffer never needs to grow on the way. Room
         // reserved and not written is not memory yet.
@@ -355,7 +361,8 @@ std::size_t lignes_attendues(const char* p, std::size_t n)
         return cr + lf + 1;
     // A quarter more: the sample may hold longer lines than the rest, and
     // room reserved and never written costs no memory.
-    return fins * (n / echantillon + 1) / 4 * 5 + 1024;
+    // No text holds more lines than bytes and one.
+    return std::min(fins * (n / echantillon + 1) / 4 * 5 + 1024, n + 1);
 }
 
 }  // namespace

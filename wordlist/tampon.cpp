@@ -10,50 +10,60 @@
 
 namespace {
 
-// From this size on a block is asked for in large pages, at their alignment.
+// From this size on a block is asked for in large pages.
 constexpr std::size_t grande_page = std::size_t{2} << 20;
 
-char* allouer(std::size_t capacite)
+std::size_t arrondi_page(std::size_t n)
 {
-    void* p = std::malloc(capacite);
-    if (p == nullptr)
-        throw std::bad_alloc();
-#ifdef MADV_HUGEPAGE
-    // The large pages that lie whole inside the block.
-    if (capacite >= 2 * grande_page) {
-        const auto debut = (reinterpret_cast<std::uintptr_t>(p) + grande_page - 1) / grande_page * grande_page;
-        const auto fin = (reinterpret_cast<std::uintptr_t>(p) + capacite) / grande_page * grande_page;
-        if (fin > debut)
-            madvise(reinterpret_cast<void*>(debut), fin - debut, MADV_HUGEPAGE);
-    }
-#endif
-    return static_cast<char*>(p);
+    constexpr std::size_t page = 4096;
+    return (n + page - 1) / page * page;
 }
 
 }  // namespace
 
+// A large block is taken from malloc with one large page of slack and used
+// from its first large-page boundary on, so that every large page of it can
+// be one: fresh memory then costs one fault per 2 MiB, which matters most
+// on a virtual machine, where each fault may reach the host. (An aligned
+// allocation would do the same, but leaves fragments in the heap that make
+// the next load fall on fresh pages.)
 Tampon::Tampon(std::size_t capacite)
 {
     if (capacite == 0)
         return;
-    donnees_ = allouer(capacite);
+    const bool grand = capacite >= grande_page;
+    void* bloc = std::malloc(grand ? capacite + grande_page : capacite);
+    if (bloc == nullptr)
+        throw std::bad_alloc();
+    bloc_ = static_cast<char*>(bloc);
+    donnees_ = bloc_;
+    if (grand) {
+        const auto debut = (reinterpret_cast<std::uintptr_t>(bloc) + grande_page - 1) / grande_page * grande_page;
+        donnees_ = reinterpret_cast<char*>(debut);
+#ifdef MADV_HUGEPAGE
+        madvise(donnees_, arrondi_page(capacite), MADV_HUGEPAGE);
+#endif
+    }
     capacite_ = capacite;
 }
 
 Tampon::~Tampon()
 {
-    std::free(donnees_);
+    std::free(bloc_);
 }
 
 Tampon::Tampon(Tampon&& autre) noexcept
-    : donnees_(std::exchange(autre.donnees_, nullptr)), capacite_(std::exchange(autre.capacite_, 0))
+    : bloc_(std::exchange(autre.bloc_, nullptr)),
+      donnees_(std::exchange(autre.donnees_, nullptr)),
+      capacite_(std::exchange(autre.capacite_, 0))
 {
 }
 
 Tampon& Tampon::operator=(Tampon&& autre) noexcept
 {
     if (this != &autre) {
-        std::free(donnees_);
+        std::free(bloc_);
+        bloc_ = std::exchange(autre.bloc_, nullptr);
         donnees_ = std::exchange(autre.donnees_, nullptr);
         capacite_ = std::exchange(autre.capacite_, 0);
     }
@@ -72,11 +82,19 @@ void Tampon::agrandir(std::size_t capacite)
 {
     if (capacite <= capacite_)
         return;
-    void* p = std::realloc(donnees_, capacite);
-    if (p == nullptr)
-        throw std::bad_alloc();
-    donnees_ = static_cast<char*>(p);
-    capacite_ = capacite;
+    if (capacite < grande_page && donnees_ == bloc_) {
+        void* p = std::realloc(bloc_, capacite);
+        if (p == nullptr)
+            throw std::bad_alloc();
+        bloc_ = static_cast<char*>(p);
+        donnees_ = bloc_;
+        capacite_ = capacite;
+        return;
+    }
+    Tampon plus(capacite);
+    if (capacite_ != 0)
+        std::memcpy(plus.data(), donnees_, capacite_);
+    *this = std::move(plus);
 }
 
 void Tampon::ajuster(std::size_t taille)
@@ -84,13 +102,18 @@ void Tampon::ajuster(std::size_t taille)
     if (taille >= capacite_)
         return;
     if (taille == 0) {
-        std::free(std::exchange(donnees_, nullptr));
+        std::free(std::exchange(bloc_, nullptr));
+        donnees_ = nullptr;
         capacite_ = 0;
         return;
     }
-    // Shrinking gives the end back in place: nothing is copied.
-    if (void* p = std::realloc(donnees_, taille)) {
-        donnees_ = static_cast<char*>(p);
+    // Shrinking gives the end back in place: the bytes keep their place in
+    // the block (realloc keeps a block's start, and copies from it if it
+    // ever moves the block).
+    const auto decalage = static_cast<std::size_t>(donnees_ - bloc_);
+    if (void* p = std::realloc(bloc_, decalage + taille)) {
+        bloc_ = static_cast<char*>(p);
+        donnees_ = bloc_ + decalage;
         capacite_ = taille;
     }
 }

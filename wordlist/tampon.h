@@ -35,7 +35,8 @@ public:
     void ajuster(std::size_t taille);
 
 private:
-    char* donnees_ = nullptr;
+    char* bloc_ = nullptr;     // as malloc gave it
+    char* donnees_ = nullptr;  // the bytes, from a large-page boundary in a large block
     std::size_t capacite_ = 0;
 };
 

@@ -75,12 +75,13 @@ std::optional<DemandeLecture> liste_du_demarrage(const Emplacements& emplacement
     const QString& fichier = emplacements.fichier_parametres;
     if (fichier.isEmpty() || !QFileInfo::exists(fichier))
         return std::nullopt;
+    const std::vector<std::string> lignes = LireParametres(fichier, 5);
     DemandeLecture d;
-    d.chemin = joindre_chemin(chemin_de_valeur(LireParametre(fichier, 1)), chemin_de_valeur(LireParametre(fichier, 2)));
+    d.chemin = joindre_chemin(chemin_de_valeur(lignes[0]), chemin_de_valeur(lignes[1]));
     if (!QFileInfo(d.chemin).isFile())
         return std::nullopt;
-    const std::optional<std::int32_t> choix = convertir_entier(LireParametre(fichier, 3), 0);
-    if (!choix || !convertir_entier(LireParametre(fichier, 4), 0) || !convertir_entier(LireParametre(fichier, 5), 0))
+    const std::optional<std::int32_t> choix = convertir_entier(lignes[2], 0);
+    if (!choix || !convertir_entier(lignes[3], 0) || !convertir_entier(lignes[4], 0))
         return std::nullopt;
     d.longueur_min = longueur_min_pour_choix(std::clamp(*choix, -1, dernier_choix_longueur));
     return d;

@@ -229,9 +229,9 @@ public:
         if (trop_court(entree.size(), longueur_min_))
             return;
         details::Fiche& f = s_.fiches.suivant();
-        s_.placer(f, s_.fiches.size(), 0, entree.empty() ? 0 : static_cast<std::size_t>(entree.data() - p_),
-                  entree.size(), false);
-        s_.placer(f, s_.fiches.size(), 1, 0, 0, false);
+        const std::size_t i = s_.fiches.size();
+        s_.placer(f, i, 0, place(entree), entree.size(), false);
+        s_.placer(f, i, 1, 0, 0, false);
         s_.fiches.garder();
     }
 
@@ -287,7 +287,7 @@ private:
     // kept there only when the repair changed it (it is then shorter).
     bool placer(details::Fiche& f, std::size_t i, int c, std::string_view champ, bool a_reparer)
     {
-        std::size_t debut = champ.empty() ? 0 : static_cast<std::size_t>(champ.data() - p_);
+        std::size_t debut = place(champ);
         std::size_t longueur = champ.size();
         bool repare = false;
         if (a_reparer) {
@@ -359,9 +359,9 @@ std::size_t lignes_attendues(const char* p, std::size_t n)
     const std::size_t fins = std::max(cr, lf);
     if (echantillon == n)
         return cr + lf + 1;
-    // A quarter more: the sample may hold longer lines than the rest, and
-    // room reserved and never written costs no memory.
-    // No text holds more lines than bytes and one.
+    // A quarter more, since the sample may hold longer lines than the rest
+    // (room reserved and never written costs no memory), but never more
+    // lines than the text has bytes, and one.
     return std::min(fins * (n / echantillon + 1) / 4 * 5 + 1024, n + 1);
 }
 

@@ -155,11 +155,6 @@ inline int paire_en(std::string_view texte, std::size_t i)
 
 }  // namespace
 
-bool details::sequence_en(std::string_view texte, std::size_t i)
-{
-    return paire_en(texte, i) >= 0;
-}
-
 namespace {
 
 bool remplacer_premier(std::string& texte, const PaireReparation& paire)
@@ -299,7 +294,7 @@ bool encodage_a_corriger(std::string_view texte)
             const std::size_t j = i + static_cast<std::size_t>(std::countr_zero(tetes));
             tetes &= tetes - 1;
             marqueur = marqueur || est_marqueur(p[j]);
-            sequence = sequence || details::sequence_en(texte, j);
+            sequence = sequence || paire_en(texte, j) >= 0;
             if (marqueur && sequence)
                 return true;
         }

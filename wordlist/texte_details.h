@@ -24,9 +24,6 @@ inline std::string_view sans_espaces(std::string_view texte)
 // (C2, C3 or E2) and at least one of the repaired sequences.
 bool encodage_a_corriger(std::string_view texte);
 
-// True when the searched text of a pair of the repair list starts at place i.
-bool sequence_en(std::string_view texte, std::size_t i);
-
 // True when a byte begins a searched text (C2, C3, E2 or C5).
 constexpr bool tete_de_sequence(char c)
 {

@@ -1,12 +1,24 @@
 #include "platform/systeme.h"
 
+#include <QAbstractNativeEventFilter>
 #include <QCursor>
 #include <QEvent>
 #include <QGuiApplication>
+#include <QMoveEvent>
 #include <QScreen>
 #include <QThread>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
+
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+
+#if __has_include(<xcb/xcb.h>)
+#include <xcb/xcb.h>
+#define TALVOREEN_XCB 1
+#endif
 
 namespace systeme {
 
@@ -22,17 +34,100 @@ void curseur_force(Qt::CursorShape forme)
         QGuiApplication::setOverrideCursor(QCursor(forme));
 }
 
+// The frame Qt has given the widget: its frame geometry less its geometry.
+QMargins cadre_du_widget(const QWidget* fenetre)
+{
+    const QRect g = fenetre->geometry();
+    const QRect f = fenetre->frameGeometry();
+    return {g.left() - f.left(), g.top() - f.top(), f.right() - g.right(), f.bottom() - g.bottom()};
+}
+
+#ifdef TALVOREEN_XCB
+
+// Qt's own connection to the X server, null on any other platform.
+xcb_connection_t* connexion_x11()
+{
+    auto* x11 = qApp ? qApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    return x11 ? x11->connection() : nullptr;
+}
+
+xcb_atom_t atome_cadre(xcb_connection_t* connexion)
+{
+    static const xcb_atom_t a = [connexion] {
+        const char nom[] = "_NET_FRAME_EXTENTS";
+        xcb_intern_atom_reply_t* r = xcb_intern_atom_reply(
+            connexion, xcb_intern_atom(connexion, 0, static_cast<uint16_t>(std::strlen(nom)), nom), nullptr);
+        const xcb_atom_t atome = r ? r->atom : XCB_ATOM_NONE;
+        std::free(r);
+        return atome;
+    }();
+    return a;
+}
+
+// The frame the window manager says it drew around the window
+// (_NET_FRAME_EXTENTS, which task bars and pagers read too); null margins
+// while it has said nothing.
+QMargins cadre_publie(xcb_connection_t* connexion, const QWidget* fenetre)
+{
+    xcb_get_property_reply_t* r = xcb_get_property_reply(
+        connexion,
+        xcb_get_property(connexion, 0, xcb_window_t(fenetre->internalWinId()), atome_cadre(connexion),
+                         XCB_ATOM_CARDINAL, 0, 4),
+        nullptr);
+    QMargins m;
+    if (r && r->format == 32 && xcb_get_property_value_length(r) == 16) {
+        const auto* v = static_cast<const std::uint32_t*>(xcb_get_property_value(r));
+        m = QMargins(int(v[0]), int(v[2]), int(v[1]), int(v[3]));  // left, right, top, bottom on the wire
+    }
+    std::free(r);
+    return m;
+}
+
+#endif
+
 // Watches a top-level window until its frame is known. The frame arrives
 // after the window is mapped, with the move or resize that the window
 // manager's reparenting causes. For a moment after that, a move that the
 // window manager makes on its own (its placement of a new window can come
 // after the frame) has the action run again, twice at most.
-class GuetteurCadre : public QObject {
+//
+// On X11 the frame is known when the window manager has published it and
+// the widget holds that same frame. Qt's guess from the window tree, made
+// while the window manager is still framing the window, can be wrong, and
+// a frame added without moving or resizing the window reaches the widget
+// with no event at all: on a busy machine both happen, and the window
+// stayed where the frameless guess had put it.
+class GuetteurCadre : public QObject, public QAbstractNativeEventFilter {
 public:
     GuetteurCadre(QWidget* fenetre, std::function<void()> action)
         : QObject(fenetre), fenetre_(fenetre), action_(std::move(action))
     {
         fenetre->installEventFilter(this);
+#ifdef TALVOREEN_XCB
+        connexion_ = connexion_x11();
+        if (connexion_)
+            qApp->installNativeEventFilter(this);
+#endif
+    }
+
+    // The window manager publishes the frame with no event Qt passes on.
+    bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override
+    {
+#ifdef TALVOREEN_XCB
+        if (fait_ || type != "xcb_generic_event_t" || !fenetre_->internalWinId())
+            return false;
+        const auto* e = static_cast<const xcb_generic_event_t*>(message);
+        if ((e->response_type & 0x7f) != XCB_PROPERTY_NOTIFY)
+            return false;
+        const auto* p = reinterpret_cast<const xcb_property_notify_event_t*>(e);
+        if (p->window == xcb_window_t(fenetre_->internalWinId()) && p->atom == atome_cadre(connexion_))
+            // Looked at once Qt has handled the change too.
+            QMetaObject::invokeMethod(this, [this] { essayer(); }, Qt::QueuedConnection);
+#else
+        Q_UNUSED(type);
+        Q_UNUSED(message);
+#endif
+        return false;
     }
 
 protected:
@@ -42,16 +137,9 @@ protected:
             return false;
         const auto type = event->type();
         if (!fait_) {
-            if ((type == QEvent::Move || type == QEvent::Resize || type == QEvent::Show ||
-                 type == QEvent::WindowActivate) &&
-                fenetre_->frameGeometry() != fenetre_->geometry()) {
-                fait_ = true;
-                lancer();
-                QTimer::singleShot(1000, this, [this] {
-                    fenetre_->removeEventFilter(this);
-                    deleteLater();
-                });
-            }
+            if (type == QEvent::Move || type == QEvent::Resize || type == QEvent::Show ||
+                type == QEvent::WindowActivate)
+                essayer();
         } else if (type == QEvent::Move && place_connue_ && fenetre_->pos() != place_ && reprises_ < 2) {
             ++reprises_;
             lancer();
@@ -60,6 +148,50 @@ protected:
     }
 
 private:
+    // Runs the action the first time the frame is known.
+    void essayer()
+    {
+        if (fait_ || !fenetre_->isVisible() || !cadre_connu())
+            return;
+        // Bringing the widget's frame up to date sends it a move, which
+        // comes through here first and may already have started the action.
+        if (fait_)
+            return;
+        fait_ = true;
+#ifdef TALVOREEN_XCB
+        if (connexion_)
+            qApp->removeNativeEventFilter(this);
+#endif
+        lancer();
+        QTimer::singleShot(1000, this, [this] {
+            fenetre_->removeEventFilter(this);
+            deleteLater();
+        });
+    }
+
+    bool cadre_connu()
+    {
+#ifdef TALVOREEN_XCB
+        if (connexion_) {
+            if (!fenetre_->internalWinId())
+                return false;
+            const QMargins publie = cadre_publie(connexion_, fenetre_);
+            if (publie.isNull())
+                return false;
+            QWindow* w = fenetre_->windowHandle();
+            if (cadre_du_widget(fenetre_) != publie && w) {
+                // Qt gives a widget its window's frame on a move or resize
+                // of the window: telling the window it is where it is has
+                // the widget take the frame now.
+                QMoveEvent ici(w->position(), w->position());
+                QCoreApplication::sendEvent(w, &ici);
+            }
+            return cadre_du_widget(fenetre_) == publie;
+        }
+#endif
+        return fenetre_->frameGeometry() != fenetre_->geometry();
+    }
+
     // Runs once the event that told it is over: resizing or moving the window
     // from inside its own move or resize leaves it unpainted.
     void lancer()
@@ -77,6 +209,9 @@ private:
 
     QWidget* fenetre_;
     std::function<void()> action_;
+#ifdef TALVOREEN_XCB
+    xcb_connection_t* connexion_ = nullptr;
+#endif
     bool fait_ = false;
     bool place_connue_ = false;
     QPoint place_;

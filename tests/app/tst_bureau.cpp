@@ -108,6 +108,7 @@ void TestBureau::titres_des_boites()
     QFETCH(QString, titre);
     QString vu;
     bool centree = false;
+    QRect place;
     dialogues::remplacer_executeur([&](QDialog& d) {
         d.show();
         const bureau::Fenetre x = bureau::fenetre_de(&d);
@@ -116,7 +117,8 @@ void TestBureau::titres_des_boites()
         // Centred on the screen by its outer size, frame included.
         const QPoint centre_ecran(bureau::ecran().width() / 2, bureau::ecran().height() / 2);
         centree = bureau::attendre([&] {
-            const QPoint ecart = bureau::exterieur(x).center() - centre_ecran;
+            place = bureau::exterieur(x);
+            const QPoint ecart = place.center() - centre_ecran;
             return !bureau::cadre(x).isNull() && std::abs(ecart.x()) <= 1 && std::abs(ecart.y()) <= 1;
         });
         d.done(0);
@@ -129,7 +131,8 @@ void TestBureau::titres_des_boites()
     }
     dialogues::remplacer_executeur({});
     QCOMPARE(vu, titre);
-    QVERIFY(centree);
+    QVERIFY2(centree, qPrintable(QStringLiteral("outer rectangle at %1,%2, %3x%4")
+                                     .arg(place.x()).arg(place.y()).arg(place.width()).arg(place.height())));
 }
 
 void TestBureau::tabulation_data()
@@ -181,8 +184,10 @@ void TestBureau::places_selon_le_cadre()
     banc.ecrire(QStringLiteral("dictionnaires/mini liste 1461 mots.txt"), liste_simple);
     TForm1& f = banc.demarrer();
     f.show();
+    // Once framed, and once the window knows the frame the desktop reads.
     QVERIFY(bureau::attendre([&] {
-        return !bureau::cadre(bureau::fenetre_de(&f)).isNull() && f.frameGeometry() != f.geometry();
+        const bureau::Fenetre x = bureau::fenetre_de(&f);
+        return !bureau::cadre(x).isNull() && f.frameGeometry() == bureau::exterieur(x);
     }));
     f.Button3Click();
     const int exterieure = bureau::exterieur(bureau::fenetre_de(&f)).width();

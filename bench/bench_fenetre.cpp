@@ -24,6 +24,8 @@
 #include <map>
 #include <memory>
 #include <random>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -116,13 +118,32 @@ QString fichier_million()
     return fichier_liste(1'000'000);
 }
 
+// The loads before the timed ones, in milliseconds, printed on their own:
+// they take memory the process never had, whose first touch costs far more
+// than the work, and more on a virtual machine.
+std::vector<double> premiers_lecteur, premiers_fenetre;
+
+double millisecondes(const QElapsedTimer& t)
+{
+    return double(t.nsecsElapsed()) / 1e6;
+}
+
 void BM_lecteur_seul(benchmark::State& state)
 {
-    const QString chemin = fichier_million();
+    const std::string chemin = fichier_million().toStdString();
+    // The reader alone holds one list at a time: one load warms it.
+    premiers_lecteur.clear();
+    {
+        QElapsedTimer t;
+        t.start();
+        ResultatLecture l = lire_fichier_liste(chemin, 1);
+        benchmark::DoNotOptimize(l.liste.mots.size());
+        premiers_lecteur.push_back(millisecondes(t));
+    }
     for (auto _ : state) {
         QElapsedTimer t;
         t.start();
-        ResultatLecture l = lire_fichier_liste(chemin.toStdString(), 1);
+        ResultatLecture l = lire_fichier_liste(chemin, 1);
         benchmark::DoNotOptimize(l.liste.mots.size());
         state.SetIterationTime(double(t.nsecsElapsed()) / 1e9);
     }
@@ -133,6 +154,16 @@ void BM_ChargerListe(benchmark::State& state)
     const QString chemin = fichier_million();
     TForm1 fenetre(jeu->path() + QStringLiteral("/talvoreen"));
     const QString natif = QDir::toNativeSeparators(chemin);
+    // The window keeps the list it has until the new one is read whole, so
+    // that a failed read loses nothing: it holds two lists during a load,
+    // and its first two loads warm it.
+    premiers_fenetre.clear();
+    for (int i = 0; i < 2; ++i) {
+        QElapsedTimer t;
+        t.start();
+        fenetre.ChargerListe(natif);
+        premiers_fenetre.push_back(millisecondes(t));
+    }
     for (auto _ : state) {
         QElapsedTimer t;
         t.start();
@@ -200,8 +231,8 @@ BENCHMARK(BM_setPlainText_seul)->Arg(100'000)->UseManualTime()->Iterations(3)->U
 BENCHMARK(BM_demarrage_programme_nu)->UseManualTime()->Iterations(15)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_demarrage_talvoreen)->UseManualTime()->Iterations(15)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_demarrage_talvoreen_francais)->UseManualTime()->Iterations(15)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_lecteur_seul)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ChargerListe)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_lecteur_seul)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ChargerListe)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
@@ -255,6 +286,16 @@ int main(int argc, char** argv)
     ratio("BM_demarrage_talvoreen/", "BM_demarrage_programme_nu");
     ratio("BM_demarrage_talvoreen_francais", "BM_demarrage_talvoreen/");
     ratio("BM_ChargerListe", "BM_lecteur_seul");
+    auto premiers = [](const char* titre, const std::vector<double>& ms) {
+        if (ms.empty())
+            return;
+        std::printf("%s:", titre);
+        for (double m : ms)
+            std::printf(" %.1f ms", m);
+        std::printf("\n");
+    };
+    premiers("first load of the reader alone (not timed above)", premiers_lecteur);
+    premiers("first two loads through the window (not timed above)", premiers_fenetre);
     ratio("BM_extrait_affiche/100000", "BM_setPlainText_seul/100000");
     ratio("BM_extrait_affiche/1000000", "BM_ChargerListe");
     std::fflush(stdout);

@@ -1,6 +1,11 @@
 #include "wordlist/liberation.h"
 
+#include <algorithm>
+#include <array>
+#include <atomic>
+#include <chrono>
 #include <condition_variable>
+#include <cstdlib>
 #include <deque>
 #include <mutex>
 #include <system_error>
@@ -8,20 +13,72 @@
 
 namespace {
 
+// Set once the worker is gone, at the program's end: from then on objects
+// are destroyed and blocks freed by whoever lets them go.
+std::atomic<bool> liberateur_fini{false};
+
+// ---------------------------------------------------------------- the keep
+
+using horloge = std::chrono::steady_clock;
+
+struct BlocGarde {
+    void* bloc = nullptr;
+    std::size_t place = 0;
+    std::size_t en_memoire = 0;
+    horloge::rep echeance = 0;  // when it is given back, in the clock's ticks
+};
+
+// A list holds four large blocks at most; room for two lists.
+constexpr std::size_t places_garde = 8;
+
+std::mutex mutex_garde;
+std::array<BlocGarde, places_garde> garde;
+
+horloge::rep maintenant()
+{
+    return horloge::now().time_since_epoch().count();
+}
+
+// Frees the kept blocks whose time is up; returns whether some are still kept.
+bool rendre_echus()
+{
+    std::array<void*, places_garde> a_rendre{};
+    bool restent = false;
+    {
+        const std::lock_guard verrou(mutex_garde);
+        const horloge::rep t = maintenant();
+        for (std::size_t i = 0; i < garde.size(); ++i) {
+            if (garde[i].bloc == nullptr)
+                continue;
+            if (garde[i].echeance <= t)
+                a_rendre[i] = std::exchange(garde[i], BlocGarde{}).bloc;
+            else
+                restent = true;
+        }
+    }
+    for (void* b : a_rendre)
+        std::free(b);
+    return restent;
+}
+
+// ---------------------------------------------------------------- the worker
+
 class Liberateur {
 public:
     Liberateur() : fil_([this] { boucle(); }) {}
 
-    // At the program's end: what is queued is still destroyed, then the
-    // worker stops.
+    // At the program's end: what is queued is still destroyed, the keep is
+    // emptied, then the worker stops.
     ~Liberateur()
     {
+        liberateur_fini = true;
         {
             const std::lock_guard verrou(mutex_);
             fin_ = true;
         }
         reveil_.notify_one();
         fil_.join();
+        blocs_recents::vider();
     }
 
     void confier(std::shared_ptr<void> objet)
@@ -33,21 +90,47 @@ public:
         reveil_.notify_one();
     }
 
+    // Asks the worker to give back the kept blocks once their time is up.
+    void surveiller_garde()
+    {
+        {
+            const std::lock_guard verrou(mutex_);
+            surveiller_ = true;
+        }
+        reveil_.notify_one();
+    }
+
 private:
     void boucle()
     {
         for (;;) {
             std::shared_ptr<void> objet;
+            bool verifier = false;
             {
                 std::unique_lock verrou(mutex_);
-                reveil_.wait(verrou, [this] { return fin_ || !file_.empty(); });
-                if (file_.empty())
+                const auto travail = [this] { return fin_ || !file_.empty(); };
+                if (surveiller_)
+                    reveil_.wait_for(verrou, std::chrono::milliseconds(blocs_recents::duree_ms / 4), travail);
+                else
+                    reveil_.wait(verrou, [&] { return travail() || surveiller_; });
+                if (!file_.empty()) {
+                    objet = std::move(file_.front());
+                    file_.pop_front();
+                } else if (fin_) {
                     return;
-                objet = std::move(file_.front());
-                file_.pop_front();
+                } else {
+                    verifier = std::exchange(surveiller_, false);
+                }
             }
             // The object goes here, out of the lock.
-            objet.reset();
+            if (objet) {
+                objet.reset();
+                continue;
+            }
+            if (verifier && rendre_echus()) {
+                const std::lock_guard verrou(mutex_);
+                surveiller_ = true;
+            }
         }
     }
 
@@ -55,18 +138,96 @@ private:
     std::condition_variable reveil_;
     std::deque<std::shared_ptr<void>> file_;
     bool fin_ = false;
+    bool surveiller_ = false;  // some blocks are kept: wake up to give them back
     std::thread fil_;  // last: started once the members it uses exist
 };
+
+// Returns the worker, started on first use; nullptr when no thread can be
+// had or the program is ending.
+Liberateur* liberateur()
+{
+    if (liberateur_fini)
+        return nullptr;
+    try {
+        static Liberateur l;
+        return &l;
+    } catch (const std::system_error&) {
+        return nullptr;
+    }
+}
 
 }  // namespace
 
 void details::confier_au_liberateur(std::shared_ptr<void> objet)
 {
-    try {
-        static Liberateur liberateur;
-        liberateur.confier(std::move(objet));
-    } catch (const std::system_error&) {
-        // No thread to be had: the object is freed here, as it would
-        // have been without a worker.
+    // Without a worker, the object is freed here, as it would have been
+    // without one.
+    if (Liberateur* l = liberateur())
+        l->confier(std::move(objet));
+}
+
+bool blocs_recents::garder(void* bloc, std::size_t place, std::size_t en_memoire)
+{
+    Liberateur* l = liberateur();
+    if (l == nullptr)
+        return false;  // nobody would give it back
+    void* chasse = nullptr;
+    {
+        const std::lock_guard verrou(mutex_garde);
+        // A free place, or else the one kept the longest.
+        BlocGarde* ici = &garde[0];
+        for (BlocGarde& g : garde) {
+            if (g.bloc == nullptr) {
+                ici = &g;
+                break;
+            }
+            if (g.echeance < ici->echeance)
+                ici = &g;
+        }
+        chasse = ici->bloc;
+        const auto duree = std::chrono::duration_cast<horloge::duration>(std::chrono::milliseconds(duree_ms));
+        *ici = BlocGarde{bloc, place, en_memoire, maintenant() + duree.count()};
     }
+    std::free(chasse);
+    l->surveiller_garde();
+    return true;
+}
+
+std::pair<void*, std::size_t> blocs_recents::reprendre(std::size_t au_moins, std::size_t au_plus)
+{
+    const std::lock_guard verrou(mutex_garde);
+    BlocGarde* meilleur = nullptr;
+    auto utiles = [au_moins](const BlocGarde& g) { return std::min(g.en_memoire, au_moins); };
+    for (BlocGarde& g : garde) {
+        if (g.bloc == nullptr || g.place < au_moins || g.place > au_plus)
+            continue;
+        if (meilleur == nullptr || utiles(g) > utiles(*meilleur)
+            || (utiles(g) == utiles(*meilleur) && g.place < meilleur->place))
+            meilleur = &g;
+    }
+    if (meilleur == nullptr)
+        return {nullptr, 0};
+    const BlocGarde pris = std::exchange(*meilleur, BlocGarde{});
+    return {pris.bloc, pris.place};
+}
+
+void blocs_recents::vider()
+{
+    std::array<void*, places_garde> a_rendre{};
+    {
+        const std::lock_guard verrou(mutex_garde);
+        for (std::size_t i = 0; i < garde.size(); ++i)
+            a_rendre[i] = std::exchange(garde[i], BlocGarde{}).bloc;
+    }
+    for (void* b : a_rendre)
+        std::free(b);
+}
+
+std::size_t blocs_recents::octets_gardes()
+{
+    const std::lock_guard verrou(mutex_garde);
+    std::size_t n = 0;
+    for (const BlocGarde& g : garde)
+        n += g.place;
+    return n;
 }

@@ -1,11 +1,20 @@
 #pragma once
-// Freeing a large list away from the window's thread.
+// Freeing large lists away from the window's thread, and reusing their
+// memory for the next load.
 //
 // A loaded word list holds tens of megabytes in a few blocks; giving them
 // back to the system costs the thread that drops the last reference. The
 // window hands the lists it replaces to one worker thread that destroys
 // them there. The worker drains what it was given before the program ends.
+//
+// The large blocks of a list just freed are kept for a couple of seconds
+// rather than given back at once: a player who changes the length of the
+// words, or reloads the list, reads the same file again, and its bytes then
+// land on memory already in use instead of fresh pages, which the system
+// must clear first (and which a virtual machine may have to fetch from its
+// host). The worker gives back what the next loads did not take.
 
+#include <cstddef>
 #include <memory>
 #include <type_traits>
 #include <utility>
@@ -25,3 +34,26 @@ void liberer_en_arriere_plan(T&& objet)
     static_assert(!std::is_lvalue_reference_v<T>, "the object is moved to the worker");
     details::confier_au_liberateur(std::make_shared<std::decay_t<T>>(std::forward<T>(objet)));
 }
+
+// The large blocks freed lately, as malloc gave them, each with the room
+// that its owner can use in it.
+namespace blocs_recents {
+
+// How long a freed block is kept for the next load.
+inline constexpr int duree_ms = 2000;
+
+// Keeps the malloc block `bloc`, which offers `place` bytes of room whose
+// first `en_memoire` are in memory, for the next load; returns false when
+// it cannot be kept, and the caller frees it.
+bool garder(void* bloc, std::size_t place, std::size_t en_memoire);
+// Returns a kept block offering from `au_moins` to `au_plus` bytes of room,
+// and its room, taken out of the keep; {nullptr, 0} if none. Of those, the
+// one with the most of the bytes asked for already in memory (fresh pages
+// are what a load pays for), then the smallest.
+std::pair<void*, std::size_t> reprendre(std::size_t au_moins, std::size_t au_plus);
+// Frees every kept block now.
+void vider();
+// Returns the room of the blocks kept now.
+std::size_t octets_gardes();
+
+}  // namespace blocs_recents

@@ -1,11 +1,14 @@
 #include "wordlist/tampon.h"
 
+#include "wordlist/liberation.h"
+
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <new>
 #include <utility>
 
+#include <malloc.h>
 #include <sys/mman.h>
 
 namespace {
@@ -17,6 +20,28 @@ std::size_t arrondi_page(std::size_t n)
 {
     constexpr std::size_t page = 4096;
     return (n + page - 1) / page * page;
+}
+
+// Returns the first large-page boundary in a block.
+char* debut_aligne(char* bloc)
+{
+    const auto debut = (reinterpret_cast<std::uintptr_t>(bloc) + grande_page - 1) / grande_page * grande_page;
+    return reinterpret_cast<char*>(debut);
+}
+
+// Gives a block back: a large one is kept a moment for the next load
+// (`donnees` is where its room starts, and the first `capacite` bytes of
+// that room may be in memory), any other is freed.
+void rendre(char* bloc, char* donnees, std::size_t capacite)
+{
+    if (bloc == nullptr)
+        return;
+    if (donnees != bloc) {
+        const auto place = static_cast<std::size_t>(bloc + malloc_usable_size(bloc) - donnees);
+        if (place >= grande_page && blocs_recents::garder(bloc, place, capacite))
+            return;
+    }
+    std::free(bloc);
 }
 
 }  // namespace
@@ -32,14 +57,29 @@ Tampon::Tampon(std::size_t capacite)
     if (capacite == 0)
         return;
     const bool grand = capacite >= grande_page;
-    void* bloc = std::malloc(grand ? capacite + grande_page : capacite);
+    if (grand) {
+        // A block freed lately, if one fits without wasting much.
+        const auto [garde, place] = blocs_recents::reprendre(capacite, capacite + capacite / 8 + grande_page);
+        if (garde != nullptr) {
+            bloc_ = static_cast<char*>(garde);
+            donnees_ = debut_aligne(bloc_);
+            capacite_ = capacite;
+            return;
+        }
+    }
+    const std::size_t taille = grand ? capacite + grande_page : capacite;
+    void* bloc = std::malloc(taille);
+    if (bloc == nullptr) {
+        // What is kept for later is better spent now.
+        blocs_recents::vider();
+        bloc = std::malloc(taille);
+    }
     if (bloc == nullptr)
         throw std::bad_alloc();
     bloc_ = static_cast<char*>(bloc);
     donnees_ = bloc_;
     if (grand) {
-        const auto debut = (reinterpret_cast<std::uintptr_t>(bloc) + grande_page - 1) / grande_page * grande_page;
-        donnees_ = reinterpret_cast<char*>(debut);
+        donnees_ = debut_aligne(bloc_);
 #ifdef MADV_HUGEPAGE
         madvise(donnees_, arrondi_page(capacite), MADV_HUGEPAGE);
 #endif
@@ -49,7 +89,7 @@ Tampon::Tampon(std::size_t capacite)
 
 Tampon::~Tampon()
 {
-    std::free(bloc_);
+    rendre(bloc_, donnees_, capacite_);
 }
 
 Tampon::Tampon(Tampon&& autre) noexcept
@@ -62,7 +102,7 @@ Tampon::Tampon(Tampon&& autre) noexcept
 Tampon& Tampon::operator=(Tampon&& autre) noexcept
 {
     if (this != &autre) {
-        std::free(bloc_);
+        rendre(bloc_, donnees_, capacite_);
         bloc_ = std::exchange(autre.bloc_, nullptr);
         donnees_ = std::exchange(autre.donnees_, nullptr);
         capacite_ = std::exchange(autre.capacite_, 0);
@@ -102,9 +142,22 @@ void Tampon::ajuster(std::size_t taille)
     if (taille >= capacite_)
         return;
     if (taille == 0) {
-        std::free(std::exchange(bloc_, nullptr));
+        rendre(std::exchange(bloc_, nullptr), donnees_, 0);
         donnees_ = nullptr;
         capacite_ = 0;
+        return;
+    }
+    if (donnees_ != bloc_) {
+        // A large block keeps its size, so that the next load can take it
+        // whole once it is freed; only the pages past the bytes kept go
+        // back to the system. (Not the page that holds the block's last
+        // bytes, which may hold the heap's own record of the next block.)
+        constexpr std::uintptr_t page = 4096;
+        const auto debut = (reinterpret_cast<std::uintptr_t>(donnees_ + taille) + page - 1) & ~(page - 1);
+        const auto fin = (reinterpret_cast<std::uintptr_t>(bloc_ + malloc_usable_size(bloc_)) - 16) & ~(page - 1);
+        if (fin > debut)
+            madvise(reinterpret_cast<void*>(debut), fin - debut, MADV_DONTNEED);
+        capacite_ = taille;
         return;
     }
     // Shrinking gives the end back in place: the bytes keep their place in

@@ -3,7 +3,9 @@
 // file and the tables of places into them. A large block is asked for in
 // large pages where the system offers them, so that filling fresh memory
 // costs a page fault per 2 MiB instead of one per 4 KiB; a block reserved
-// larger than needed is cut down in place once full.
+// larger than needed is cut down in place once full. A large block freed is
+// kept a moment for the next load (see liberation.h), and a large block
+// cut down keeps its size but gives the pages past its bytes back.
 
 #include <algorithm>
 #include <cstddef>

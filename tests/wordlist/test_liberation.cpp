@@ -2,10 +2,13 @@
 
 #include "wordlist/liberation.h"
 #include "wordlist/liste_fichier.h"
+#include "wordlist/tampon.h"
 
 #include <QtTest>
 
 #include <chrono>
+#include <cstring>
+#include <fstream>
 #include <future>
 #include <thread>
 
@@ -26,12 +29,24 @@ struct Temoin {
     }
 };
 
+// Returns the bytes of this process in memory.
+std::size_t resident()
+{
+    std::size_t pages = 0;
+    std::size_t residentes = 0;
+    std::ifstream("/proc/self/statm") >> pages >> residentes;
+    return residentes * 4096;
+}
+
+constexpr std::size_t mio = std::size_t{1} << 20;
+
 }  // namespace
 
 class TestLiberation : public QObject {
     Q_OBJECT
 private slots:
     void detruit_sur_le_fil_de_travail();
+    void grands_blocs_gardes_un_moment();
 };
 
 void TestLiberation::detruit_sur_le_fil_de_travail()
@@ -48,6 +63,36 @@ void TestLiberation::detruit_sur_le_fil_de_travail()
         QVERIFY(id != std::thread::id());
         QVERIFY(id != std::this_thread::get_id());
     }
+}
+
+void TestLiberation::grands_blocs_gardes_un_moment()
+{
+    blocs_recents::vider();
+    const std::size_t depart = resident();
+    char* place = nullptr;
+    {
+        Tampon t(64 * mio);
+        std::memset(t.data(), 1, 64 * mio);
+        // Cut down, a block gives its pages past the bytes kept back at once.
+        t.ajuster(mio);
+        QVERIFY2(resident() < depart + 16 * mio, "the pages cut off are still held");
+        place = t.data();
+    }
+    // Freed, it is kept whole for the next load. A much smaller block does
+    // not take it, which would hold memory for nothing; one of about its
+    // size does.
+    QVERIFY(blocs_recents::octets_gardes() >= 64 * mio);
+    {
+        Tampon petit(4 * mio);
+        QVERIFY(blocs_recents::octets_gardes() >= 64 * mio);
+        Tampon t(60 * mio);
+        QCOMPARE(static_cast<void*>(t.data()), static_cast<void*>(place));
+        QCOMPARE(blocs_recents::octets_gardes(), std::size_t{0});
+    }
+    // Then it goes back to the system once the delay is over.
+    QVERIFY(blocs_recents::octets_gardes() >= 64 * mio);
+    QTRY_COMPARE_WITH_TIMEOUT(blocs_recents::octets_gardes(), std::size_t{0}, 10 * blocs_recents::duree_ms);
+    QVERIFY2(resident() < depart + 16 * mio, "the block is still held after the delay");
 }
 
 QTEST_GUILESS_MAIN(TestLiberation)

@@ -63,14 +63,20 @@ bool rendre_echus()
 
 // ---------------------------------------------------------------- the worker
 
+class Liberateur;
+
+// The worker once started, until the program's end.
+std::atomic<Liberateur*> liberateur_actif{nullptr};
+
 class Liberateur {
 public:
-    Liberateur() : fil_([this] { boucle(); }) {}
+    Liberateur() : fil_([this] { boucle(); }) { liberateur_actif = this; }
 
     // At the program's end: what is queued is still destroyed, the keep is
     // emptied, then the worker stops.
     ~Liberateur()
     {
+        liberateur_actif = nullptr;
         liberateur_fini = true;
         {
             const std::lock_guard verrou(mutex_);
@@ -88,6 +94,16 @@ public:
             file_.push_back(std::move(objet));
         }
         reveil_.notify_one();
+    }
+
+    // Returns once every object handed over is destroyed (at once on the
+    // worker itself, which would wait for itself).
+    void attendre()
+    {
+        if (std::this_thread::get_id() == fil_.get_id())
+            return;
+        std::unique_lock verrou(mutex_);
+        libre_.wait(verrou, [this] { return file_.empty() && !en_cours_; });
     }
 
     // Asks the worker to give back the kept blocks once their time is up.
@@ -116,6 +132,7 @@ private:
                 if (!file_.empty()) {
                     objet = std::move(file_.front());
                     file_.pop_front();
+                    en_cours_ = true;
                 } else if (fin_) {
                     return;
                 } else {
@@ -125,6 +142,11 @@ private:
             // The object goes here, out of the lock.
             if (objet) {
                 objet.reset();
+                {
+                    const std::lock_guard verrou(mutex_);
+                    en_cours_ = false;
+                }
+                libre_.notify_all();
                 continue;
             }
             if (verifier && rendre_echus()) {
@@ -136,8 +158,10 @@ private:
 
     std::mutex mutex_;
     std::condition_variable reveil_;
+    std::condition_variable libre_;  // nothing queued nor being destroyed
     std::deque<std::shared_ptr<void>> file_;
     bool fin_ = false;
+    bool en_cours_ = false;    // an object is being destroyed
     bool surveiller_ = false;  // some blocks are kept: wake up to give them back
     std::thread fil_;  // last: started once the members it uses exist
 };
@@ -168,6 +192,10 @@ void details::confier_au_liberateur(std::shared_ptr<void> objet)
 
 bool blocs_recents::garder(void* bloc, std::size_t place, std::size_t en_memoire)
 {
+    // A block mostly out of memory would save the next load little, and
+    // could go to a room reserved that then gives its pages back.
+    if (en_memoire < place / 2)
+        return false;
     Liberateur* l = liberateur();
     if (l == nullptr)
         return false;  // nobody would give it back
@@ -195,6 +223,9 @@ bool blocs_recents::garder(void* bloc, std::size_t place, std::size_t en_memoire
 
 std::pair<void*, std::size_t> blocs_recents::reprendre(std::size_t au_moins, std::size_t au_plus)
 {
+    // The lists being freed give their blocks first.
+    if (Liberateur* l = liberateur_actif)
+        l->attendre();
     const std::lock_guard verrou(mutex_garde);
     BlocGarde* meilleur = nullptr;
     auto utiles = [au_moins](const BlocGarde& g) { return std::min(g.en_memoire, au_moins); };

@@ -47,6 +47,7 @@ class TestLiberation : public QObject {
 private slots:
     void detruit_sur_le_fil_de_travail();
     void grands_blocs_gardes_un_moment();
+    void bloc_d_une_liste_remplacee_repris_aussitot();
 };
 
 void TestLiberation::detruit_sur_le_fil_de_travail()
@@ -74,8 +75,8 @@ void TestLiberation::grands_blocs_gardes_un_moment()
         Tampon t(64 * mio);
         std::memset(t.data(), 1, 64 * mio);
         // Cut down, a block gives its pages past the bytes kept back at once.
-        t.ajuster(mio);
-        QVERIFY2(resident() < depart + 16 * mio, "the pages cut off are still held");
+        t.ajuster(40 * mio);
+        QVERIFY2(resident() < depart + 48 * mio, "the pages cut off are still held");
         place = t.data();
     }
     // Freed, it is kept whole for the next load. A much smaller block does
@@ -89,10 +90,38 @@ void TestLiberation::grands_blocs_gardes_un_moment()
         QCOMPARE(static_cast<void*>(t.data()), static_cast<void*>(place));
         QCOMPARE(blocs_recents::octets_gardes(), std::size_t{0});
     }
-    // Then it goes back to the system once the delay is over.
+    // A block mostly out of memory is not worth keeping.
+    blocs_recents::vider();
+    {
+        Tampon froid(64 * mio);
+        std::memset(froid.data(), 1, mio);
+        froid.ajuster(mio);
+    }
+    QCOMPARE(blocs_recents::octets_gardes(), std::size_t{0});
+    {
+        Tampon t(64 * mio);
+        std::memset(t.data(), 1, 64 * mio);
+    }
+    // The others go back to the system once the delay is over.
     QVERIFY(blocs_recents::octets_gardes() >= 64 * mio);
     QTRY_COMPARE_WITH_TIMEOUT(blocs_recents::octets_gardes(), std::size_t{0}, 10 * blocs_recents::duree_ms);
     QVERIFY2(resident() < depart + 16 * mio, "the block is still held after the delay");
+}
+
+void TestLiberation::bloc_d_une_liste_remplacee_repris_aussitot()
+{
+    // The window hands the list it replaces to the worker and may load
+    // again at once: that load finds the old list's block, without racing
+    // the worker.
+    blocs_recents::vider();
+    for (int i = 0; i < 20; ++i) {
+        Tampon ancienne(32 * mio);
+        std::memset(ancienne.data(), 1, 32 * mio);
+        const char* place = ancienne.data();
+        liberer_en_arriere_plan(std::move(ancienne));
+        const Tampon suivante(32 * mio);
+        QCOMPARE(static_cast<const void*>(suivante.data()), static_cast<const void*>(place));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestLiberation)

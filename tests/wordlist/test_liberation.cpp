@@ -40,6 +40,16 @@ std::size_t resident()
 
 constexpr std::size_t mio = std::size_t{1} << 20;
 
+// Under AddressSanitizer freed memory waits in a quarantine, so the
+// resident size does not show what the program gave back.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool quarantaine = true;
+#elif defined(__has_feature)
+constexpr bool quarantaine = __has_feature(address_sanitizer);
+#else
+constexpr bool quarantaine = false;
+#endif
+
 }  // namespace
 
 class TestLiberation : public QObject {
@@ -69,14 +79,14 @@ void TestLiberation::detruit_sur_le_fil_de_travail()
 void TestLiberation::grands_blocs_gardes_un_moment()
 {
     blocs_recents::vider();
-    const std::size_t depart = resident();
     char* place = nullptr;
     {
         Tampon t(64 * mio);
         std::memset(t.data(), 1, 64 * mio);
         // Cut down, a block gives its pages past the bytes kept back at once.
+        const std::size_t plein = resident();
         t.ajuster(40 * mio);
-        QVERIFY2(resident() < depart + 48 * mio, "the pages cut off are still held");
+        QVERIFY2(resident() + 16 * mio < plein, "the pages cut off are still held");
         place = t.data();
     }
     // Freed, it is kept whole for the next load. A much smaller block does
@@ -104,8 +114,10 @@ void TestLiberation::grands_blocs_gardes_un_moment()
     }
     // The others go back to the system once the delay is over.
     QVERIFY(blocs_recents::octets_gardes() >= 64 * mio);
+    const std::size_t garde = resident();
     QTRY_COMPARE_WITH_TIMEOUT(blocs_recents::octets_gardes(), std::size_t{0}, 10 * blocs_recents::duree_ms);
-    QVERIFY2(resident() < depart + 16 * mio, "the block is still held after the delay");
+    if (!quarantaine)
+        QVERIFY2(resident() + 48 * mio < garde, "the block is still held after the delay");
 }
 
 void TestLiberation::bloc_d_une_liste_remplacee_repris_aussitot()

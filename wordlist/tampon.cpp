@@ -147,14 +147,16 @@ void Tampon::ajuster(std::size_t taille)
         capacite_ = 0;
         return;
     }
-    if (donnees_ != bloc_) {
-        // A large block keeps its size, so that the next load can take it
-        // whole once it is freed; only the pages past the bytes kept go
-        // back to the system. (Not the page that holds the block's last
-        // bytes, which may hold the heap's own record of the next block.)
+    const std::size_t place = donnees_ != bloc_ ? static_cast<std::size_t>(bloc_ + malloc_usable_size(bloc_) - donnees_) : 0;
+    if (taille >= place / 2 && donnees_ != bloc_) {
+        // A large block that stays worth keeping keeps its size, so that
+        // the next load can take it whole once it is freed; only the pages
+        // past the bytes kept go back to the system. (Not the page that
+        // holds the block's last bytes, which may hold the heap's own
+        // record of the next block.)
         constexpr std::uintptr_t page = 4096;
         const auto debut = (reinterpret_cast<std::uintptr_t>(donnees_ + taille) + page - 1) & ~(page - 1);
-        const auto fin = (reinterpret_cast<std::uintptr_t>(bloc_ + malloc_usable_size(bloc_)) - 16) & ~(page - 1);
+        const auto fin = (reinterpret_cast<std::uintptr_t>(donnees_ + place) - 16) & ~(page - 1);
         if (fin > debut)
             madvise(reinterpret_cast<void*>(debut), fin - debut, MADV_DONTNEED);
         capacite_ = taille;

@@ -321,7 +321,7 @@ void TestListeFichier::lue_dans_la_memoire_d_une_liste_liberee()
     const std::string octets_premier = liste(taille, avant, std::size(avant));
     std::string octets_second = liste(taille - std::size_t(plus_court), apres, std::size(apres));
     if (nul)
-        octets_second[taille / 2] = '\0';
+        octets_second[taille / 4 * 3] = '\0';
     QVERIFY(ecrire(premier, octets_premier));
     QVERIFY(ecrire(second, octets_second));
 

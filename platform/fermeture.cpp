@@ -1,34 +1,19 @@
 #include "platform/fermeture.h"
 
+#include "platform/x11.h"
+
 #include <QAbstractNativeEventFilter>
 #include <QByteArray>
 #include <QGuiApplication>
 #include <QPointer>
 #include <QWidget>
 
-#include <cstdlib>
-#include <cstring>
-
-#if __has_include(<xcb/xcb.h>)
-#include <xcb/xcb.h>
-#define TALVOREEN_XCB 1
-#endif
 
 namespace fermeture {
 
 #ifdef TALVOREEN_XCB
 
 namespace {
-
-xcb_atom_t atome(xcb_connection_t* connexion, const char* nom)
-{
-    const xcb_intern_atom_cookie_t demande =
-        xcb_intern_atom(connexion, 0, static_cast<uint16_t>(std::strlen(nom)), nom);
-    xcb_intern_atom_reply_t* reponse = xcb_intern_atom_reply(connexion, demande, nullptr);
-    const xcb_atom_t a = reponse ? reponse->atom : XCB_ATOM_NONE;
-    std::free(reponse);
-    return a;
-}
 
 class Filtre : public QAbstractNativeEventFilter {
 public:
@@ -64,11 +49,11 @@ private:
 
 void surveiller(QWidget* fenetre, std::function<void()> rappel)
 {
-    auto* x11 = qApp ? qApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    if (!x11 || !x11->connection() || !fenetre)
+    xcb_connection_t* c = x11::connexion();
+    if (!c || !fenetre)
         return;
-    xcb_connection_t* c = x11->connection();
-    auto* filtre = new Filtre(fenetre, std::move(rappel), atome(c, "WM_PROTOCOLS"), atome(c, "WM_DELETE_WINDOW"));
+    auto* filtre =
+        new Filtre(fenetre, std::move(rappel), x11::atome(c, "WM_PROTOCOLS"), x11::atome(c, "WM_DELETE_WINDOW"));
     qApp->installNativeEventFilter(filtre);
     QObject::connect(fenetre, &QObject::destroyed, qApp, [filtre] {
         qApp->removeNativeEventFilter(filtre);

@@ -1,5 +1,7 @@
 #include "platform/systeme.h"
 
+#include "platform/x11.h"
+
 #include <QAbstractNativeEventFilter>
 #include <QCursor>
 #include <QEvent>
@@ -13,12 +15,6 @@
 
 #include <cstdint>
 #include <cstdlib>
-#include <cstring>
-
-#if __has_include(<xcb/xcb.h>)
-#include <xcb/xcb.h>
-#define TALVOREEN_XCB 1
-#endif
 
 namespace systeme {
 
@@ -44,23 +40,9 @@ QMargins cadre_du_widget(const QWidget* fenetre)
 
 #ifdef TALVOREEN_XCB
 
-// Qt's own connection to the X server, null on any other platform.
-xcb_connection_t* connexion_x11()
-{
-    auto* x11 = qApp ? qApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    return x11 ? x11->connection() : nullptr;
-}
-
 xcb_atom_t atome_cadre(xcb_connection_t* connexion)
 {
-    static const xcb_atom_t a = [connexion] {
-        const char nom[] = "_NET_FRAME_EXTENTS";
-        xcb_intern_atom_reply_t* r = xcb_intern_atom_reply(
-            connexion, xcb_intern_atom(connexion, 0, static_cast<uint16_t>(std::strlen(nom)), nom), nullptr);
-        const xcb_atom_t atome = r ? r->atom : XCB_ATOM_NONE;
-        std::free(r);
-        return atome;
-    }();
+    static const xcb_atom_t a = x11::atome(connexion, "_NET_FRAME_EXTENTS");
     return a;
 }
 
@@ -104,7 +86,7 @@ public:
     {
         fenetre->installEventFilter(this);
 #ifdef TALVOREEN_XCB
-        connexion_ = connexion_x11();
+        connexion_ = x11::connexion();
         if (connexion_)
             qApp->installNativeEventFilter(this);
 #endif

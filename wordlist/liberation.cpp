@@ -7,6 +7,7 @@
 #include <condition_variable>
 #include <cstdlib>
 #include <deque>
+#include <limits>
 #include <mutex>
 #include <system_error>
 #include <thread>
@@ -39,18 +40,18 @@ horloge::rep maintenant()
     return horloge::now().time_since_epoch().count();
 }
 
-// Frees the kept blocks whose time is up; returns whether some are still kept.
-bool rendre_echus()
+// Frees the kept blocks given back by `echeance` (every one with the
+// clock's greatest value); returns whether some are still kept.
+bool rendre_avant(horloge::rep echeance)
 {
     std::array<void*, places_garde> a_rendre{};
     bool restent = false;
     {
         const std::lock_guard verrou(mutex_garde);
-        const horloge::rep t = maintenant();
         for (std::size_t i = 0; i < garde.size(); ++i) {
             if (garde[i].bloc == nullptr)
                 continue;
-            if (garde[i].echeance <= t)
+            if (garde[i].echeance <= echeance)
                 a_rendre[i] = std::exchange(garde[i], BlocGarde{}).bloc;
             else
                 restent = true;
@@ -149,7 +150,7 @@ private:
                 libre_.notify_all();
                 continue;
             }
-            if (verifier && rendre_echus()) {
+            if (verifier && rendre_avant(maintenant())) {
                 const std::lock_guard verrou(mutex_);
                 surveiller_ = true;
             }
@@ -221,7 +222,7 @@ bool blocs_recents::garder(void* bloc, std::size_t place, std::size_t en_memoire
     return true;
 }
 
-std::pair<void*, std::size_t> blocs_recents::reprendre(std::size_t au_moins, std::size_t au_plus)
+void* blocs_recents::reprendre(std::size_t au_moins, std::size_t au_plus)
 {
     // The lists being freed give their blocks first.
     if (Liberateur* l = liberateur_actif)
@@ -236,22 +237,12 @@ std::pair<void*, std::size_t> blocs_recents::reprendre(std::size_t au_moins, std
             || (utiles(g) == utiles(*meilleur) && g.place < meilleur->place))
             meilleur = &g;
     }
-    if (meilleur == nullptr)
-        return {nullptr, 0};
-    const BlocGarde pris = std::exchange(*meilleur, BlocGarde{});
-    return {pris.bloc, pris.place};
+    return meilleur != nullptr ? std::exchange(*meilleur, BlocGarde{}).bloc : nullptr;
 }
 
 void blocs_recents::vider()
 {
-    std::array<void*, places_garde> a_rendre{};
-    {
-        const std::lock_guard verrou(mutex_garde);
-        for (std::size_t i = 0; i < garde.size(); ++i)
-            a_rendre[i] = std::exchange(garde[i], BlocGarde{}).bloc;
-    }
-    for (void* b : a_rendre)
-        std::free(b);
+    rendre_avant(std::numeric_limits<horloge::rep>::max());
 }
 
 std::size_t blocs_recents::octets_gardes()

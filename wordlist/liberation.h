@@ -48,12 +48,12 @@ inline constexpr int duree_ms = 2000;
 // later), and the caller frees it.
 bool garder(void* bloc, std::size_t place, std::size_t en_memoire);
 // Returns a kept block offering from `au_moins` to `au_plus` bytes of room,
-// and its room, taken out of the keep; {nullptr, 0} if none. Of those, the
+// taken out of the keep; nullptr if none. Of those, the
 // one with the most of the bytes asked for already in memory (fresh pages
 // are what a load pays for), then the smallest. The lists handed to the
 // worker are destroyed first, so that the load that follows the
 // replacement of a list finds that list's blocks.
-std::pair<void*, std::size_t> reprendre(std::size_t au_moins, std::size_t au_plus);
+void* reprendre(std::size_t au_moins, std::size_t au_plus);
 // Frees every kept block now.
 void vider();
 // Returns the room of the blocks kept now.

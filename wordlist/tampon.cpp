@@ -29,6 +29,13 @@ char* debut_aligne(char* bloc)
     return reinterpret_cast<char*>(debut);
 }
 
+// Returns the room of a large block from `donnees`, its large-page
+// boundary, to the block's end.
+std::size_t place_du_bloc(char* bloc, char* donnees)
+{
+    return static_cast<std::size_t>(bloc + malloc_usable_size(bloc) - donnees);
+}
+
 // Gives a block back: a large one is kept a moment for the next load
 // (`donnees` is where its room starts, and the first `capacite` bytes of
 // that room may be in memory), any other is freed.
@@ -37,7 +44,7 @@ void rendre(char* bloc, char* donnees, std::size_t capacite)
     if (bloc == nullptr)
         return;
     if (donnees != bloc) {
-        const auto place = static_cast<std::size_t>(bloc + malloc_usable_size(bloc) - donnees);
+        const std::size_t place = place_du_bloc(bloc, donnees);
         if (place >= grande_page && blocs_recents::garder(bloc, place, capacite))
             return;
     }
@@ -59,8 +66,7 @@ Tampon::Tampon(std::size_t capacite)
     const bool grand = capacite >= grande_page;
     if (grand) {
         // A block freed lately, if one fits without wasting much.
-        const auto [garde, place] = blocs_recents::reprendre(capacite, capacite + capacite / 8 + grande_page);
-        if (garde != nullptr) {
+        if (void* garde = blocs_recents::reprendre(capacite, capacite + capacite / 8 + grande_page)) {
             bloc_ = static_cast<char*>(garde);
             donnees_ = debut_aligne(bloc_);
             capacite_ = capacite;
@@ -147,7 +153,7 @@ void Tampon::ajuster(std::size_t taille)
         capacite_ = 0;
         return;
     }
-    const std::size_t place = donnees_ != bloc_ ? static_cast<std::size_t>(bloc_ + malloc_usable_size(bloc_) - donnees_) : 0;
+    const std::size_t place = donnees_ != bloc_ ? place_du_bloc(bloc_, donnees_) : 0;
     if (taille >= place / 2 && donnees_ != bloc_) {
         // A large block that stays worth keeping keeps its size, so that
         // the next load can take it whole once it is freed; only the pages

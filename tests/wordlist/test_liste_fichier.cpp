@@ -274,7 +274,7 @@ void TestListeFichier::lignes_plus_nombreuses_que_l_echantillon_ne_l_annonce()
     // tables grow on the way.
     std::string octets;
     while (octets.size() < 80 * 1024)
-        octets += std::string(2000, 'x') + ";longue d\xC3\xA9finition\r\n";
+        octets += std::string(2000, 'x') + ";longue d\xC3\xA9" "finition\r\n";
     for (int i = 0; i < 200'000; ++i)
         octets += (i % 3 == 0) ? "\xC3\xA9t\xC3\xA9\n" : (i % 3 == 1) ? "mot;sens\n" : "a\n";
     comparer_au_pas_a_pas(octets, 1);
@@ -308,7 +308,7 @@ void TestListeFichier::lue_dans_la_memoire_d_une_liste_liberee()
     const std::string l(80, 'l');
     const std::string avant_1 = "\xC3\xA9t\xC3\xA9;saison" + l + "\r\n", avant_2 = "abcdefghij;klm,nop" + l + "\n",
                       avant_3 = "x" + l + "\n", avant_4 = ";;" + l + "\r";
-    const std::string apres_1 = "mot;d\xC3\xA9\xC3\xA9finition" + l + "\n", apres_2 = "chien" + l + "\r\n",
+    const std::string apres_1 = "mot;d\xC3\xA9\xC3\xA9" "finition" + l + "\n", apres_2 = "chien" + l + "\r\n",
                       apres_3 = "a,b;c" + l + "\n", apres_4 = "  \xE2\x80\x93 ;" + l + "\n";
     const char* avant[] = {avant_1.c_str(), avant_2.c_str(), avant_3.c_str(), avant_4.c_str()};
     const char* apres[] = {apres_1.c_str(), apres_2.c_str(), apres_3.c_str(), apres_4.c_str()};

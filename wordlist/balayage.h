@@ -34,6 +34,24 @@ inline std::uint32_t masque(const char* p)
 #endif
 }
 
+// Returns one bit per byte of p[0, 16), set when the byte goes on a UTF-8
+// sequence (80 to BF).
+inline std::uint32_t masque_suites(const char* p)
+{
+#if defined(__SSE2__)
+    // As signed bytes, 80 to BF are the values below -64.
+    const __m128i octets = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+    return static_cast<std::uint32_t>(_mm_movemask_epi8(_mm_cmplt_epi8(octets, _mm_set1_epi8(-64))));
+#else
+    std::uint32_t m = 0;
+    for (std::size_t k = 0; k < largeur; ++k) {
+        if ((static_cast<unsigned char>(p[k]) & 0xC0) == 0x80)
+            m |= std::uint32_t{1} << k;
+    }
+    return m;
+#endif
+}
+
 // The same for the bytes of texte[i, min(i + 16, n)), reading nothing
 // outside texte[0, n): a last chunk shorter than 16 bytes is read as the 16
 // bytes that end the text, a text shorter than 16 bytes byte by byte.
@@ -83,6 +101,31 @@ template <unsigned char... valeurs>
     for (std::size_t k = 0; k < largeur_bloc && i + k < n; k += largeur)
         m |= std::uint64_t{masque<valeurs...>(texte, i + k, n)} << k;
     return m;
+}
+
+// The bytes of texte[i, min(i + 64, n)) that begin a UTF-8 sequence of
+// `valeurs` going on with a byte from 80 to BF (one bit each), reading
+// nothing outside texte[0, n).
+template <unsigned char... valeurs>
+[[gnu::always_inline]] inline std::uint64_t masque_bloc_tetes(const char* texte, std::size_t i, std::size_t n)
+{
+    const std::uint64_t tetes = masque_bloc<valeurs...>(texte, i, n);
+    if (tetes == 0)
+        return 0;
+    std::uint64_t suites = 0;
+    if (n - i >= largeur_bloc) {
+        const char* const p = texte + i;
+        suites = std::uint64_t{masque_suites(p)} | std::uint64_t{masque_suites(p + 16)} << 16
+                 | std::uint64_t{masque_suites(p + 32)} << 32 | std::uint64_t{masque_suites(p + 48)} << 48;
+        if (n - i > largeur_bloc && (static_cast<unsigned char>(p[largeur_bloc]) & 0xC0) == 0x80)
+            return tetes & (suites >> 1 | std::uint64_t{1} << 63);
+    } else {
+        for (std::size_t k = i; k < n; ++k) {
+            if ((static_cast<unsigned char>(texte[k]) & 0xC0) == 0x80)
+                suites |= std::uint64_t{1} << (k - i);
+        }
+    }
+    return tetes & (suites >> 1);
 }
 
 }  // namespace balayage

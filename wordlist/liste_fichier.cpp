@@ -75,6 +75,9 @@ public:
         }
     }
 
+    // True when nothing that matters was met in the line yet.
+    bool vierge() const { return nb_ == 0 && tetes_ == 0; }
+
     // True when the line holds no delimiter: its entry is the whole line
     // trimmed, and it has no definition.
     bool sans_delimiteur() const { return nb_ == 0; }
@@ -94,15 +97,9 @@ public:
                 {false, false}};
     }
 
-    // Takes the sequence heads at the set bits of `tetes`, from place i on,
-    // met before any delimiter of the line.
-    void tetes_dans_l_entree(std::size_t i, std::uint64_t tetes)
-    {
-        for (; tetes != 0 && tetes_ == 0; tetes &= tetes - 1) {
-            if (peut_commencer(i + static_cast<std::size_t>(std::countr_zero(tetes))))
-                tetes_ = 1u;
-        }
-    }
+    // Takes sequence heads that go on with a byte from 80 to BF, met
+    // before any delimiter of the line.
+    void tetes_dans_l_entree() { tetes_ |= 1u; }
 
     // True when the sequence head at place j may begin a repaired
     // sequence: every searched text goes on with a byte from 80 to BF. (A
@@ -239,18 +236,41 @@ public:
     // line trimmed.
     void entree_a_reparer(std::size_t debut, std::string_view entree)
     {
+        std::size_t l = details::pas_en_un_passage;
+        if (entree.size() < balayage::largeur_bloc) {
+            // The chunk from the entry on; the bytes after it hold no head
+            // that goes on with a byte from 80 to BF in the entry.
+            const std::size_t e = place(entree);
+            const std::uint64_t tetes = balayage::masque_bloc_tetes<0xC2, 0xC3, 0xE2, 0xC5>(
+                p_, e, static_cast<std::size_t>(fin_texte_ - p_));
+            l = reparer_par_tetes(entree, e, tetes & ((std::uint64_t{1} << entree.size()) - 1));
+        }
+        if (l == details::pas_en_un_passage)
+            l = reparer(entree);
+        entree_reparee(debut, entree, l);
+    }
+
+    // Records a line of one field with sequence heads at the set bits of
+    // `plus_tot` from place i - 64 on and of `tetes` from place i on:
+    // `entree` is the line trimmed.
+    [[gnu::always_inline]] void entree_marquee(std::size_t debut, std::string_view entree, std::size_t i,
+                                               std::uint64_t tetes, std::uint64_t plus_tot)
+    {
+        const std::size_t l = reparer_par_tetes(entree, i, tetes, plus_tot);
+        if (l == details::pas_en_un_passage) [[unlikely]] {
+            entree_a_reparer_a_part(debut, entree);
+            return;
+        }
+        // At least one head was replaced: the field is in the side buffer.
         s_.debuts.ajouter_en_grandissant(static_cast<std::uint32_t>(debut));
-        const std::size_t l = reparer(entree);
-        const bool repare = l != entree.size();
         if (trop_court(l, longueur_min_))
             return;
         details::Fiche& f = s_.fiches.suivant();
-        const std::size_t i = s_.fiches.size();
-        s_.placer(f, i, 0, repare ? s_.annexe.size() : place(entree), l, repare);
-        s_.placer(f, i, 1, 0, 0, false);
+        const std::size_t k = s_.fiches.size();
+        s_.placer(f, k, 0, s_.annexe.size(), l, true);
+        s_.placer(f, k, 1, 0, 0, false);
         s_.fiches.garder();
-        if (repare)
-            s_.annexe.allonger(l);
+        s_.annexe.allonger(l);
     }
 
     // Records a line whose fields need no repair.
@@ -280,6 +300,87 @@ private:
     std::size_t place(std::string_view champ) const
     {
         return champ.empty() ? 0 : static_cast<std::size_t>(champ.data() - p_);
+    }
+
+    // Records an entry whose heads are not all simple letters.
+    [[gnu::noinline]] void entree_a_reparer_a_part(std::size_t debut, std::string_view entree)
+    {
+        entree_reparee(debut, entree, reparer(entree));
+    }
+
+    // Records an entry that may need repair, whose repair is `l` bytes at
+    // the end of the side buffer.
+    void entree_reparee(std::size_t debut, std::string_view entree, std::size_t l)
+    {
+        s_.debuts.ajouter_en_grandissant(static_cast<std::uint32_t>(debut));
+        const bool repare = l != entree.size();
+        if (trop_court(l, longueur_min_))
+            return;
+        details::Fiche& f = s_.fiches.suivant();
+        const std::size_t k = s_.fiches.size();
+        s_.placer(f, k, 0, repare ? s_.annexe.size() : place(entree), l, repare);
+        s_.placer(f, k, 1, 0, 0, false);
+        s_.fiches.garder();
+        if (repare)
+            s_.annexe.allonger(l);
+    }
+
+    // Writes a field repaired at the end of the side buffer, from its
+    // sequence heads that go on with a byte from 80 to BF: the set bits of
+    // `plus_tot` from place i - 64 on, then those of `tetes` from place i
+    // on. Returns its length, or pas_en_un_passage when a head is not C3
+    // before a letter repaired alone, as in most UTF-8 lists.
+    [[gnu::always_inline]] std::size_t reparer_par_tetes(std::string_view champ, std::size_t i, std::uint64_t tetes,
+                                                         std::uint64_t plus_tot = 0)
+    {
+        char* const d = s_.annexe.data() + s_.annexe.size();
+        std::size_t w = 0;
+        std::size_t copie = place(champ);
+        auto remplacer = [&](std::size_t j) {
+            const char r = remplacement_c3(j);
+            if (r == 0)
+                return false;
+            copier(d + w, copie, j);
+            w += j - copie;
+            d[w++] = r;
+            copie = j + 2;
+            return true;
+        };
+        for (; plus_tot != 0; plus_tot &= plus_tot - 1) {
+            if (!remplacer(i - balayage::largeur_bloc + static_cast<std::size_t>(std::countr_zero(plus_tot))))
+                return details::pas_en_un_passage;
+        }
+        for (; tetes != 0; tetes &= tetes - 1) {
+            if (!remplacer(i + static_cast<std::size_t>(std::countr_zero(tetes))))
+                return details::pas_en_un_passage;
+        }
+        const std::size_t fin = place(champ) + champ.size();
+        copier(d + w, copie, fin);
+        return w + fin - copie;
+    }
+
+    // Returns the byte that replaces the two-byte text at place j when it
+    // needs no look around (see remplacement_c3), 0 otherwise.
+    [[gnu::always_inline]] char remplacement_c3(std::size_t j) const
+    {
+        if (p_[j] != '\xC3')
+            return 0;
+        const char r = details::remplacement_c3[static_cast<unsigned char>(p_[j + 1])];
+        if (r == '\xE2' && p_ + j + 2 < fin_texte_ && p_[j + 2] == '\x80')
+            return 0;
+        return r;
+    }
+
+    // Copies the text's bytes [debut, fin) to `d`, sixteen at a time when
+    // they are fewer and the text goes on that far (the side buffer has
+    // room for sixteen bytes past any field).
+    [[gnu::always_inline]] void copier(char* d, std::size_t debut, std::size_t fin) const
+    {
+        const std::size_t k = fin - debut;
+        if (k <= balayage::largeur && static_cast<std::size_t>(fin_texte_ - p_) - debut >= balayage::largeur)
+            std::memcpy(d, p_ + debut, balayage::largeur);
+        else if (k != 0)
+            std::memcpy(d, p_ + debut, k);
     }
 
     // Records field c of record i; false when it is an entry too short. A
@@ -379,8 +480,7 @@ ListeLue lire_tampon(Tampon octets, std::size_t taille, int longueur_min)
     // the text: n becomes its place.
     std::size_t n = taille;
     bool nul = false;
-    std::size_t debut = 0;                          // of the line being read
-    std::size_t lf_apres_cr = std::string::npos;    // already ended its line
+    std::size_t debut = 0;  // of the line being read: a line end before it is a CR LF's LF
     DecoupeLigne decoupe(texte);
     decoupe.commencer(0);
     auto fin_de_ligne = [&](std::size_t fin) __attribute__((always_inline)) {
@@ -398,7 +498,8 @@ ListeLue lire_tampon(Tampon octets, std::size_t taille, int longueur_min)
     // only lie in the entry.
     auto prendre = [&](std::size_t i, std::uint64_t delimiteurs, std::uint64_t tetes) {
         if (delimiteurs == 0 && decoupe.sans_delimiteur()) {
-            decoupe.tetes_dans_l_entree(i, tetes);
+            if (tetes != 0)
+                decoupe.tetes_dans_l_entree();
             return;
         }
         std::uint64_t vus = delimiteurs | tetes;
@@ -407,41 +508,72 @@ ListeLue lire_tampon(Tampon octets, std::size_t taille, int longueur_min)
             vus &= vus - 1;
         }
     };
+    // The heads met in the chunk before, of a line without delimiter so
+    // far: they are given with the line when it ends in this chunk.
+    std::uint64_t plus_tot = 0;
+    auto garder_plus_tot = [&] {
+        if (plus_tot != 0)
+            decoupe.tetes_dans_l_entree();
+        plus_tot = 0;
+    };
     for (std::size_t i = 0; i < n; i += balayage::largeur_bloc) {
         std::uint64_t fins = balayage::masque_bloc<'\r', '\n', '\0'>(p, i, n);
         std::uint64_t delimiteurs = balayage::masque_bloc<';', ','>(p, i, n);
-        std::uint64_t tetes = balayage::masque_bloc<0xC2, 0xC3, 0xE2, 0xC5>(p, i, n);
+        std::uint64_t tetes = balayage::masque_bloc_tetes<0xC2, 0xC3, 0xE2, 0xC5>(p, i, n);
         while (fins != 0) {
             const std::uint64_t avant = (fins & (std::uint64_t{0} - fins)) - 1;  // the bits before the first line end
-            if ((delimiteurs | tetes) & avant)
-                prendre(i, delimiteurs & avant, tetes & avant);
-            delimiteurs &= ~avant;
-            tetes &= ~avant;
+            const std::uint64_t jusqu_a = avant | (avant + 1);                   // and the line end's
             const std::size_t j = i + static_cast<std::size_t>(std::countr_zero(fins));
-            fins &= fins - 1;
-            delimiteurs &= ~(avant + 1);
-            tetes &= ~(avant + 1);
             const char c = p[j];
+            fins &= fins - 1;
+            const std::uint64_t d = delimiteurs & avant;
+            const std::uint64_t t = tetes & avant;
+            delimiteurs &= ~jusqu_a;
+            tetes &= ~jusqu_a;
             if (c == '\0') {
+                garder_plus_tot();
+                if ((d | t) != 0)
+                    prendre(i, d, t);
                 n = j;
                 nul = true;
                 break;
             }
-            if (j == lf_apres_cr)
+            // The LF of a CR LF: its line has ended.
+            if (j < debut)
                 continue;
-            fin_de_ligne(j);
-            debut = j + 1;
-            if (c == '\r' && j + 1 < n && p[j + 1] == '\n') {
-                lf_apres_cr = j + 1;
-                debut = j + 2;
+            if (d == 0 && decoupe.vierge()) {
+                // Most often: a line without delimiter, whose heads, if
+                // any, lie in this chunk or the one before. Its entry is
+                // the line trimmed.
+                const std::string_view entree = rogner_controles({p + debut, j - debut});
+                if ((t | plus_tot) != 0)
+                    lecteur.entree_marquee(debut, entree, i, t, plus_tot);
+                else
+                    lecteur.entree_seule(debut, entree);
+                plus_tot = 0;
+            } else {
+                garder_plus_tot();
+                if ((d | t) != 0)
+                    prendre(i, d, t);
+                fin_de_ligne(j);
             }
+            debut = j + 1;
+            if (c == '\r' && j + 1 < n && p[j + 1] == '\n')
+                debut = j + 2;
             decoupe.commencer(debut);
         }
         if (nul)
             break;
-        if ((delimiteurs | tetes) != 0)
-            prendre(i, delimiteurs, tetes);
+        // A line longer than a chunk is followed step by step.
+        garder_plus_tot();
+        if ((delimiteurs | tetes) != 0) {
+            if (delimiteurs == 0 && decoupe.vierge())
+                plus_tot = tetes;
+            else
+                prendre(i, delimiteurs, tetes);
+        }
     }
+    garder_plus_tot();
     if (debut < n)
         fin_de_ligne(n);
     lecteur.finir(n);

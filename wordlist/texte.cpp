@@ -282,6 +282,16 @@ void corriger_par_curseurs(std::string& texte)
 
 namespace details {
 
+constexpr std::array<char, 256> remplacement_c3 = [] {
+    std::array<char, 256> t{};
+    for (const PaireReparation& paire : paires_reparation) {
+        const char r = paire.remplacement;
+        if (paire.cherche.size() == 2 && paire.cherche[0] == '\xC3' && r != '\xB0')
+            t[static_cast<unsigned char>(paire.cherche[1])] = r;
+    }
+    return t;
+}();
+
 bool encodage_a_corriger(std::string_view texte)
 {
     const char* const p = texte.data();

@@ -5,6 +5,7 @@
 // same text as running every pass of the repair list until the pass counter
 // reaches the text's length.
 
+#include <array>
 #include <string>
 #include <string_view>
 
@@ -29,6 +30,13 @@ constexpr bool tete_de_sequence(char c)
 {
     return c == '\xC2' || c == '\xC3' || c == '\xE2' || c == '\xC5';
 }
+
+// For the second byte of a two-byte text that begins with C3, the byte
+// that replaces the text when it needs no look at its neighbours: the
+// accented letters of a UTF-8 list, and "â" (E2) when the text does not go
+// on with 80 (E2 80 begins a searched text); 0 for the others. A text
+// whose searched texts are all of these is repaired by replacing each.
+extern const std::array<char, 256> remplacement_c3;
 
 // True for the marker bytes C2, C3 and E2.
 constexpr bool est_marqueur(char c)

@@ -74,6 +74,7 @@ private slots:
     void fichier_data();
     void fichier();
 
+    void lecture_comme_pas_a_pas_data();
     void lecture_comme_pas_a_pas();
     void lignes_plus_nombreuses_que_l_echantillon_ne_l_annonce();
     void lue_dans_la_memoire_d_une_liste_liberee_data();
@@ -249,16 +250,37 @@ void TestListeFichier::fichier()
     QCOMPARE(en_liste(lue.definitions), definitions);
 }
 
+void TestListeFichier::lecture_comme_pas_a_pas_data()
+{
+    // Files drawn from pieces, read with every minimum length. The last
+    // piece, a NUL, is drawn in one file out of two.
+    QTest::addColumn<QList<QByteArray>>("morceaux");
+    QTest::addColumn<int>("taille_max");
+    using L = QList<QByteArray>;
+    QTest::newRow("dense in delimiters, line ends, blanks and sequences")
+        << L{"a", "b", " ", ";", ",", ";", "\t", "\r", "\n", "\n", "\xC3", "\xA9", "\xC2", "\xB0", "\xE2", "\x80",
+             "\x93", "\xC5", "\x93", "\xA0", "\xEF", octets("\0")}
+        << 400;
+    // UTF-8 words as in a real list, with the sequences that need a look
+    // around: "â" before 80, "ø" after C2, C3 before no letter, a second
+    // "œ". Lines of all lengths lie across the 64-byte chunks of the scan.
+    const L mots{"a", "e", "s", "t", "-", "'", "\xC3\xA9", "\xC3\xA9", "\xC3\xA8", "\xC3\xA2", "\xC3\xA7",
+                 "\xC3\xB4", "\xC3\xAE", "\xC3\xBB", "\xC3\x89", "\xC3\xA2\x80\x9A", "\xC3\xB8", "\xC2",
+                 "\xC3", "\xC5\x93", "\xE2\x80\x93", "\xC2\xB0", " "};
+    QTest::newRow("UTF-8 words, short lines") << (mots + L{"\n", "\n", "\r\n", "\n", octets("\0")}) << 1500;
+    QTest::newRow("UTF-8 words, lines longer than a chunk") << (mots + L{"\n", octets("\0")}) << 4000;
+}
+
 void TestListeFichier::lecture_comme_pas_a_pas()
 {
-    // Files dense in delimiters, line ends, blanks and repaired sequences,
-    // read with every minimum length.
-    const std::string alphabet = std::string("ab ;,;\t\r\n\n\xC3\xA9\xC2\xB0\xE2\x80\x93\xC5\x93\xA0\xEF") + '\0';
+    QFETCH(QList<QByteArray>, morceaux);
+    QFETCH(int, taille_max);
     std::mt19937 alea(7);
     for (int essai = 0; essai < 300; ++essai) {
-        std::string octets(alea() % 400, ' ');
-        for (char& c : octets)
-            c = alphabet[alea() % (essai % 2 == 0 ? alphabet.size() - 1 : alphabet.size())];
+        const std::size_t sorte = essai % 2 == 0 ? morceaux.size() - 1 : morceaux.size();
+        std::string octets;
+        for (std::size_t t = alea() % static_cast<unsigned>(taille_max); octets.size() < t;)
+            octets += sb(morceaux[static_cast<qsizetype>(alea() % sorte)]);
         for (const int longueur_min : {1, 5, 7, 9, 0}) {
             comparer_au_pas_a_pas(octets, longueur_min);
             if (QTest::currentTestFailed())

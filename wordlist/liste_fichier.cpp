@@ -43,10 +43,9 @@ public:
     // `texte` is the text the lines lie in.
     explicit DecoupeLigne(std::string_view texte) : texte_(texte) {}
 
-    // Starts the line that begins at place `debut`.
-    void commencer(std::size_t debut)
+    // Starts a line.
+    void commencer()
     {
-        debut_ = debut;
         nb_ = 0;
         virgule_vue_ = false;
         en_tete_ = false;
@@ -57,14 +56,15 @@ public:
     // other bytes change nothing.
     bool complete() const { return nb_ == delimiteurs_.size(); }
 
-    // Takes the byte at place j of the text (";", "," or a sequence head).
-    void octet(std::size_t j)
+    // Takes the byte at place j of the text (";", "," or a sequence head)
+    // in the line that begins at place `debut`.
+    void octet(std::size_t debut, std::size_t j)
     {
         const char c = texte_[j];
         if (c == ';' || (c == ',' && !virgule_vue_)) {
             virgule_vue_ = virgule_vue_ || c == ',';
             if (nb_ == 0)
-                en_tete_ = premier_visible() == j;
+                en_tete_ = premier_visible(debut) == j;
             delimiteurs_[nb_++] = static_cast<std::uint32_t>(j);
         } else if (details::tete_de_sequence(c) && peut_commencer(j)) {
             // Field 1 runs up to the first delimiter, or to the second
@@ -86,10 +86,10 @@ public:
     // sequence head: its entry and definition lie on either side of it.
     bool un_delimiteur() const { return nb_ == 1 && !en_tete_ && tetes_ == 0; }
 
-    // Returns the fields of such a line, which ends at place `fin`.
-    Champs deux_champs(std::size_t fin) const
+    // Returns the fields of such a line, [debut, fin) of the text.
+    Champs deux_champs(std::size_t debut, std::size_t fin) const
     {
-        const std::string_view t = rogner_controles(texte_.substr(debut_, fin - debut_));
+        const std::string_view t = rogner_controles(texte_.substr(debut, fin - debut));
         const char* const d = texte_.data() + delimiteurs_[0];
         const char* const f = t.data() + t.size();
         return {sans_espaces({t.data(), static_cast<std::size_t>(d - t.data())}),
@@ -112,10 +112,10 @@ public:
     // True when field c holds a byte that begins a repaired sequence.
     bool a_reparer(unsigned c) const { return (tetes_ >> c & 1u) != 0; }
 
-    // Returns the fields of the line, which ends at place `fin`.
-    Champs champs(std::size_t fin) const
+    // Returns the fields of the line, [debut, fin) of the text.
+    Champs champs(std::size_t debut, std::size_t fin) const
     {
-        const std::string_view t = rogner_controles(texte_.substr(debut_, fin - debut_));
+        const std::string_view t = rogner_controles(texte_.substr(debut, fin - debut));
         const auto tb = static_cast<std::ptrdiff_t>(t.data() - texte_.data());
         const auto te = tb + static_cast<std::ptrdiff_t>(t.size());
         // tb - 1 stands for the delimiter put in front, te for the one at
@@ -132,24 +132,24 @@ public:
         auto champ = [&](std::size_t c) -> std::string_view {
             if (k < c + 2)
                 return {};
-            const auto debut = static_cast<std::size_t>(bornes[c] + 1);
-            return sans_espaces(texte_.substr(debut, static_cast<std::size_t>(bornes[c + 1]) - debut));
+            const auto premier = static_cast<std::size_t>(bornes[c] + 1);
+            return sans_espaces(texte_.substr(premier, static_cast<std::size_t>(bornes[c + 1]) - premier));
         };
         return {champ(0), champ(1), {a_reparer(0), a_reparer(1)}};
     }
 
 private:
-    // Returns the place of the line's first byte that trimming keeps.
-    std::size_t premier_visible() const
+    // Returns the place of the first byte that trimming keeps in the line
+    // that begins at place `debut`.
+    std::size_t premier_visible(std::size_t debut) const
     {
-        std::size_t i = debut_;
+        std::size_t i = debut;
         while (static_cast<unsigned char>(texte_[i]) <= 32)
             ++i;
         return i;
     }
 
     std::string_view texte_;
-    std::size_t debut_ = 0;
     std::array<std::uint32_t, 3> delimiteurs_{};
     std::uint32_t nb_ = 0;
     bool virgule_vue_ = false;
@@ -160,17 +160,17 @@ private:
 Champs champs_de_ligne(std::string_view ligne)
 {
     DecoupeLigne decoupe(ligne);
-    decoupe.commencer(0);
+    decoupe.commencer();
     const char* const p = ligne.data();
     const std::size_t n = ligne.size();
     for (std::size_t i = 0; i < n && !decoupe.complete(); i += balayage::largeur) {
         std::uint32_t vus = balayage::masque<';', ',', 0xC2, 0xC3, 0xE2, 0xC5>(p, i, n);
         while (vus != 0 && !decoupe.complete()) {
-            decoupe.octet(i + static_cast<std::size_t>(std::countr_zero(vus)));
+            decoupe.octet(0, i + static_cast<std::size_t>(std::countr_zero(vus)));
             vus &= vus - 1;
         }
     }
-    return decoupe.champs(n);
+    return decoupe.champs(0, n);
 }
 
 bool trop_court(std::size_t longueur, int longueur_min)
@@ -206,7 +206,7 @@ public:
     // just written.
     [[gnu::noinline]] void ligne(std::size_t debut, const Champs& champs)
     {
-        s_.debuts.ajouter_en_grandissant(static_cast<std::uint32_t>(debut));
+        s_.debuts.ajouter(static_cast<std::uint32_t>(debut));
         details::Fiche& f = s_.fiches.suivant();
         const std::size_t i = s_.fiches.size();
         const std::size_t avant = s_.annexe.size();
@@ -222,7 +222,7 @@ public:
     // line trimmed.
     [[gnu::always_inline]] void entree_seule(std::size_t debut, std::string_view entree)
     {
-        s_.debuts.ajouter_en_grandissant(static_cast<std::uint32_t>(debut));
+        s_.debuts.ajouter(static_cast<std::uint32_t>(debut));
         if (trop_court(entree.size(), longueur_min_))
             return;
         details::Fiche& f = s_.fiches.suivant();
@@ -262,7 +262,7 @@ public:
             return;
         }
         // At least one head was replaced: the field is in the side buffer.
-        s_.debuts.ajouter_en_grandissant(static_cast<std::uint32_t>(debut));
+        s_.debuts.ajouter(static_cast<std::uint32_t>(debut));
         if (trop_court(l, longueur_min_))
             return;
         details::Fiche& f = s_.fiches.suivant();
@@ -276,7 +276,7 @@ public:
     // Records a line whose fields need no repair.
     [[gnu::always_inline]] void sans_reparation(std::size_t debut, const Champs& champs)
     {
-        s_.debuts.ajouter_en_grandissant(static_cast<std::uint32_t>(debut));
+        s_.debuts.ajouter(static_cast<std::uint32_t>(debut));
         if (trop_court(champs.entree.size(), longueur_min_))
             return;
         details::Fiche& f = s_.fiches.suivant();
@@ -286,9 +286,18 @@ public:
         s_.fiches.garder();
     }
 
+    // Makes room in the tables for k lines more: every record is written
+    // in room made beforehand.
+    void prevoir(std::size_t k)
+    {
+        s_.debuts.prevoir(k);
+        s_.fiches.prevoir(k);
+    }
+
+    // Records the end of the text, which has room made for it.
     void finir(std::size_t n)
     {
-        s_.debuts.ajouter_en_grandissant(static_cast<std::uint32_t>(n));
+        s_.debuts.ajouter(static_cast<std::uint32_t>(n));
         s_.debuts.ajuster();
         s_.fiches.ajuster();
         s_.annexe.ajuster();
@@ -312,7 +321,7 @@ private:
     // the end of the side buffer.
     void entree_reparee(std::size_t debut, std::string_view entree, std::size_t l)
     {
-        s_.debuts.ajouter_en_grandissant(static_cast<std::uint32_t>(debut));
+        s_.debuts.ajouter(static_cast<std::uint32_t>(debut));
         const bool repare = l != entree.size();
         if (trop_court(l, longueur_min_))
             return;
@@ -482,12 +491,12 @@ ListeLue lire_tampon(Tampon octets, std::size_t taille, int longueur_min)
     bool nul = false;
     std::size_t debut = 0;  // of the line being read: a line end before it is a CR LF's LF
     DecoupeLigne decoupe(texte);
-    decoupe.commencer(0);
+    decoupe.commencer();
     auto fin_de_ligne = [&](std::size_t fin) __attribute__((always_inline)) {
         if (decoupe.un_delimiteur())
-            lecteur.sans_reparation(debut, decoupe.deux_champs(fin));
+            lecteur.sans_reparation(debut, decoupe.deux_champs(debut, fin));
         else if (!decoupe.sans_delimiteur())
-            lecteur.ligne(debut, decoupe.champs(fin));
+            lecteur.ligne(debut, decoupe.champs(debut, fin));
         else if (decoupe.a_reparer(0))
             lecteur.entree_a_reparer(debut, rogner_controles({p + debut, fin - debut}));
         else
@@ -504,7 +513,7 @@ ListeLue lire_tampon(Tampon octets, std::size_t taille, int longueur_min)
         }
         std::uint64_t vus = delimiteurs | tetes;
         while (vus != 0 && !decoupe.complete()) {
-            decoupe.octet(i + static_cast<std::size_t>(std::countr_zero(vus)));
+            decoupe.octet(debut, i + static_cast<std::size_t>(std::countr_zero(vus)));
             vus &= vus - 1;
         }
     };
@@ -517,6 +526,8 @@ ListeLue lire_tampon(Tampon octets, std::size_t taille, int longueur_min)
         plus_tot = 0;
     };
     for (std::size_t i = 0; i < n; i += balayage::largeur_bloc) {
+        // Room for as many lines as the chunk has bytes.
+        lecteur.prevoir(balayage::largeur_bloc);
         std::uint64_t fins = balayage::masque_bloc<'\r', '\n', '\0'>(p, i, n);
         std::uint64_t delimiteurs = balayage::masque_bloc<';', ','>(p, i, n);
         std::uint64_t tetes = balayage::masque_bloc_tetes<0xC2, 0xC3, 0xE2, 0xC5>(p, i, n);
@@ -556,11 +567,11 @@ ListeLue lire_tampon(Tampon octets, std::size_t taille, int longueur_min)
                 if ((d | t) != 0)
                     prendre(i, d, t);
                 fin_de_ligne(j);
+                decoupe.commencer();
             }
             debut = j + 1;
             if (c == '\r' && j + 1 < n && p[j + 1] == '\n')
                 debut = j + 2;
-            decoupe.commencer(debut);
         }
         if (nul)
             break;
@@ -574,6 +585,8 @@ ListeLue lire_tampon(Tampon octets, std::size_t taille, int longueur_min)
         }
     }
     garder_plus_tot();
+    // Room for the last line and the end of the text.
+    lecteur.prevoir(2);
     if (debut < n)
         fin_de_ligne(n);
     lecteur.finir(n);

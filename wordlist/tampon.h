@@ -60,14 +60,15 @@ public:
     // Adds an item; the room reserved must hold it.
     void ajouter(const T& t) { data()[taille_++] = t; }
     // Returns the place of the next item, to be filled there and then
-    // kept by `garder`; the room grows when full.
-    T& suivant()
-    {
-        if ((taille_ + 1) * sizeof(T) > tampon_.capacite())
-            grandir();
-        return data()[taille_];
-    }
+    // kept by `garder`; the room reserved must hold it.
+    T& suivant() { return data()[taille_]; }
     void garder() { ++taille_; }
+    // Makes room for k items more, growing the room when short.
+    void prevoir(std::size_t k)
+    {
+        if (taille_ + k > capacite())
+            reserver(std::max(taille_ + k, 2 * capacite() + 16));
+    }
     // Adds an item, growing the room when full.
     void ajouter_en_grandissant(const T& t)
     {

@@ -346,7 +346,7 @@ private:
         std::size_t w = 0;
         std::size_t copie = place(champ);
         auto remplacer = [&](std::size_t j) {
-            const char r = remplacement_c3(j);
+            const char r = remplacement_sans_regard(j);
             if (r == 0)
                 return false;
             copier(d + w, copie, j);
@@ -370,7 +370,7 @@ private:
 
     // Returns the byte that replaces the two-byte text at place j when it
     // needs no look around (see remplacement_c3), 0 otherwise.
-    [[gnu::always_inline]] char remplacement_c3(std::size_t j) const
+    [[gnu::always_inline]] char remplacement_sans_regard(std::size_t j) const
     {
         if (p_[j] != '\xC3')
             return 0;

@@ -22,6 +22,7 @@
 #include <QString>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <chrono>
 #include <ctime>
 #include <cstdio>
@@ -97,6 +98,63 @@ void lecteur_fichier(benchmark::State& etat, const char* nom)
         benchmark::DoNotOptimize(lue);
     }
     etat.counters["mots"] = static_cast<double>(n);
+}
+
+// The processor time of this thread, in milliseconds.
+double ms_processeur()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
+// The reader and the naive program on the same file, their loads taken in
+// turns (each first in one pair out of two), so that both meet the same
+// state of the machine: this virtual machine runs for seconds at a time
+// markedly slower, which two benchmarks run one after the other may not
+// share. Prints the median time of each and the median of the pairs'
+// ratios.
+void en_alternance(const char* titre, const char* nom)
+{
+    const std::string& chemin = fichiers[nom];
+    auto naif = [&] {
+        std::ifstream f(chemin, std::ios::binary);
+        std::vector<std::string> lignes;
+        std::string ligne;
+        while (std::getline(f, ligne))
+            lignes.push_back(ligne);
+        benchmark::DoNotOptimize(lignes);
+    };
+    auto jeu = [&] { benchmark::DoNotOptimize(lire(chemin)); };
+    auto mesurer = [](auto&& charger) {
+        const double debut = ms_processeur();
+        charger();
+        return ms_processeur() - debut;
+    };
+    naif();  // warm-up, not timed
+    jeu();
+    constexpr int paires = 21;
+    std::vector<double> lecteur_ms, getline_ms, ratios;
+    for (int k = 0; k < paires; ++k) {
+        double l = 0;
+        double g = 0;
+        if (k % 2 == 0) {
+            l = mesurer(jeu);
+            g = mesurer(naif);
+        } else {
+            g = mesurer(naif);
+            l = mesurer(jeu);
+        }
+        lecteur_ms.push_back(l);
+        getline_ms.push_back(g);
+        ratios.push_back(l / g);
+    }
+    auto mediane = [](std::vector<double> v) {
+        std::nth_element(v.begin(), v.begin() + static_cast<std::ptrdiff_t>(v.size() / 2), v.end());
+        return v[v.size() / 2];
+    };
+    std::printf("RATIO %s: %.2f  (median of %d pairs; medians %.3f / %.3f)\n", titre, mediane(ratios), paires,
+                mediane(lecteur_ms), mediane(getline_ms));
 }
 
 // The baseline: finding every line end with memchr, nothing kept.
@@ -324,6 +382,11 @@ int main(int argc, char** argv)
                   "getline_vecteur/francais_utf8");
     rapport.ratio("French list Windows-1252, reader / getline (target <= 0.5)", "lecteur_fichier/francais_cp1252",
                   "getline_vecteur/francais_cp1252");
+    if (rapport.mesure("lecteur_fichier/francais_utf8")) {
+        en_alternance("French list UTF-8, reader / getline, loads in turns (target <= 0.5)", "francais_utf8");
+        en_alternance("French list Windows-1252, reader / getline, loads in turns (target <= 0.5)",
+                      "francais_cp1252");
+    }
     rapport.ratio("warm reader / memchr split (target <= 4)", "lecteur/melange", "decoupage_memchr/melange");
     rapport.ratio("\"a-circumflex\" lines / plain lines (target <= 2)", "lecteur/chapeau", "lecteur/simple");
     rapport.premier("first load / warm load of the million lines (target <= 2)", ms, "lecteur_fichier/million");

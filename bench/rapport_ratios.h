@@ -44,6 +44,9 @@ public:
         std::printf("RATIO %s: %.2f  (%.3f / %.3f)\n", titre, temps / d->second, temps, d->second);
     }
 
+    // True when the run measured the benchmark of that name.
+    bool mesure(const std::string& nom) const { return trouver(nom) != temps_.end(); }
+
 private:
     // The benchmark of that name, whatever the run's options appended to
     // it ("/iterations:8", "/min_time:1.000").

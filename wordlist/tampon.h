@@ -72,16 +72,14 @@ public:
     // Adds an item, growing the room when full.
     void ajouter_en_grandissant(const T& t)
     {
-        if ((taille_ + 1) * sizeof(T) > tampon_.capacite())
-            grandir();
+        prevoir(1);
         ajouter(t);
     }
     // Adds k items copied from t, growing the room when short (t must
     // not lie in this table's room).
     void ajouter(const T* t, std::size_t k)
     {
-        if (taille_ + k > capacite())
-            reserver(std::max(taille_ + k, 2 * capacite() + 16));
+        prevoir(k);
         if (k != 0)
             std::memcpy(data() + taille_, t, k * sizeof(T));
         taille_ += k;
@@ -100,8 +98,6 @@ public:
     std::size_t octets() const { return taille_ * sizeof(T); }
 
 private:
-    void grandir() { tampon_.agrandir(2 * tampon_.capacite() + 16 * sizeof(T)); }
-
     Tampon tampon_;
     std::size_t taille_ = 0;
 };

@@ -71,19 +71,6 @@ constexpr std::array<std::array<std::uint32_t, 256>, 4> paires_par_debut = [] {
     return t;
 }();
 
-// For the second byte of a two-byte text that begins with C3, the byte
-// that replaces it when nothing about it needs a look at its neighbours:
-// most accented letters of a UTF-8 list; 0 for the others.
-constexpr std::array<char, 256> remplacement_simple_c3 = [] {
-    std::array<char, 256> t{};
-    for (const PaireReparation& paire : paires_reparation) {
-        const char r = paire.remplacement;
-        if (paire.cherche.size() == 2 && paire.cherche[0] == '\xC3' && r != '\xB0' && r != '\xE2' && r != '\x9C')
-            t[static_cast<unsigned char>(paire.cherche[1])] = r;
-    }
-    return t;
-}();
-
 // The folding table: the character at place k of the first row becomes the
 // character at place k of the second.
 constexpr std::string_view lettres_accentuees =
@@ -351,9 +338,9 @@ std::size_t corriger_vers(std::string_view texte, char* d, std::size_t lisibles)
                 continue;
             }
             // The common case first: C3 (a marker) before a letter that
-            // needs no look around.
+            // needs no look around ("â" is left to the checks below).
             if (p[j] == '\xC3' && j + 1 < n) {
-                if (const char r = remplacement_simple_c3[static_cast<unsigned char>(p[j + 1])]; r != 0) {
+                if (const char r = remplacement_c3[static_cast<unsigned char>(p[j + 1])]; r != 0 && r != '\xE2') {
                     marqueur = true;
                     copier(j);
                     d[w++] = r;

@@ -261,16 +261,7 @@ public:
             entree_a_reparer_a_part(debut, entree);
             return;
         }
-        // At least one head was replaced: the field is in the side buffer.
-        s_.debuts.ajouter(static_cast<std::uint32_t>(debut));
-        if (trop_court(l, longueur_min_))
-            return;
-        details::Fiche& f = s_.fiches.suivant();
-        const std::size_t k = s_.fiches.size();
-        s_.placer(f, k, 0, s_.annexe.size(), l, true);
-        s_.placer(f, k, 1, 0, 0, false);
-        s_.fiches.garder();
-        s_.annexe.allonger(l);
+        entree_reparee(debut, entree, l);
     }
 
     // Records a line whose fields need no repair.
@@ -319,7 +310,7 @@ private:
 
     // Records an entry that may need repair, whose repair is `l` bytes at
     // the end of the side buffer.
-    void entree_reparee(std::size_t debut, std::string_view entree, std::size_t l)
+    [[gnu::always_inline]] void entree_reparee(std::size_t debut, std::string_view entree, std::size_t l)
     {
         s_.debuts.ajouter(static_cast<std::uint32_t>(debut));
         const bool repare = l != entree.size();

@@ -65,21 +65,23 @@ ListeLue lire(const std::string& chemin)
 }
 
 // The naive program: every line into its own std::string.
+std::vector<std::string> lignes_naives(const std::string& chemin)
+{
+    std::ifstream f(chemin, std::ios::binary);
+    std::vector<std::string> lignes;
+    std::string ligne;
+    while (std::getline(f, ligne))
+        lignes.push_back(ligne);
+    return lignes;
+}
+
 void getline_vecteur(benchmark::State& etat, const char* nom)
 {
     const std::string& chemin = fichiers[nom];
-    auto une_fois = [&] {
-        std::ifstream f(chemin, std::ios::binary);
-        std::vector<std::string> lignes;
-        std::string ligne;
-        while (std::getline(f, ligne))
-            lignes.push_back(ligne);
-        return lignes;
-    };
-    benchmark::DoNotOptimize(une_fois());  // warm-up, not timed
+    benchmark::DoNotOptimize(lignes_naives(chemin));  // warm-up, not timed
     std::size_t n = 0;
     for (auto _ : etat) {
-        std::vector<std::string> lignes = une_fois();
+        std::vector<std::string> lignes = lignes_naives(chemin);
         n = lignes.size();
         benchmark::DoNotOptimize(lignes);
     }
@@ -117,14 +119,7 @@ double ms_processeur()
 void en_alternance(const char* titre, const char* nom)
 {
     const std::string& chemin = fichiers[nom];
-    auto naif = [&] {
-        std::ifstream f(chemin, std::ios::binary);
-        std::vector<std::string> lignes;
-        std::string ligne;
-        while (std::getline(f, ligne))
-            lignes.push_back(ligne);
-        benchmark::DoNotOptimize(lignes);
-    };
+    auto naif = [&] { benchmark::DoNotOptimize(lignes_naives(chemin)); };
     auto jeu = [&] { benchmark::DoNotOptimize(lire(chemin)); };
     auto mesurer = [](auto&& charger) {
         const double debut = ms_processeur();

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Talvoreen developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The letter keyboard: 26 panels, A to Z, in a grid of nine columns.
 #include "app/Unit1.h"
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Talvoreen developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The window's layout as data: one row per control, in the order of the
 // layout (later windowed controls lie above earlier ones), then one loop

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Talvoreen developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The program's command line: --help and --version answer and end the
 // program; Qt's own options (-platform, -style, ...) pass through to the

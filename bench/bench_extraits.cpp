@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Talvoreen developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Cutting an extract out of a million entries, against a bare scan of the
 // same entries held as std::string.
 

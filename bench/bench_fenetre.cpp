@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Talvoreen developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The window's costs against their bare baselines, in one run: start-up
 // against a bare Qt Widgets program (both started as processes on the same
 // platform plugin), a list load through the window against the reader alone,

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Talvoreen developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Reading word lists. Debian's French dictionary (UTF-8 as shipped, and its
 // Windows-1252 conversion made here) read file to lists, against the naive
 // std::getline into a std::vector<std::string>; a made-up list of a million

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Talvoreen developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A list whose only entry is one huge word, against the shipped default
 // list, in one run: the window built and shown (start-up, first word, first
 // paint), and one letter pressed on a fresh word until the window has

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Talvoreen developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The measured side of the start-up benchmark: the game's real start-up (its
 // window built, the default list loaded, the first word drawn), shown, then
 // ended once the window is on screen. The first argument is the program path

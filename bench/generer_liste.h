@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Talvoreen developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Word lists made up in memory for the benchmarks, the same at every run:
 // entries of 3 to 25 characters, definitions of 20 to 80, CR LF line ends.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Talvoreen developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // A console reporter that also keeps each benchmark's CPU time per iteration, so
 // that a run can end with the ratios between benchmarks of that same run.

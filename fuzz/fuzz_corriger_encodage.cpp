@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Talvoreen developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The encoding repair on texts of any length, against the plain loop up to
 // 512 bytes (about 400 runs a second: the plain loop is quadratic).
 

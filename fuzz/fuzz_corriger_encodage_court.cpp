@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Talvoreen developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The encoding repair on short texts only, every one against the plain
 // loop: many more runs a second than on long texts, so that the fuzzer
 // explores the orders of sequences and marker bytes faster.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Talvoreen developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Field extraction against the step-by-step version, for every delimiter
 // and field number: the first byte is the field number, the second the
 // delimiter, the rest the text.

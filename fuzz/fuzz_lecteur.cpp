@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Talvoreen developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The word-list reader on any bytes: lines cut by the rules, two parallel
 // lists, every kept entry long enough, nothing read past a NUL byte, and an
 // extract that reads the same entries as the list it was cut from. The

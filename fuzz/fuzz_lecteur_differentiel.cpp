@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Talvoreen developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The fast reader against the reading done step by step: lines split one
 // byte at a time, each line trimmed, its first comma replaced, its fields
 // extracted and repaired with the plain routines. The first byte chooses

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Talvoreen developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The encoding repair: the pass-by-pass loop that stops at the first pass
 // finding nothing, the linked version, the single left-to-right pass when

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Talvoreen developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The two jobs handed to outside programs: a definition search in the web
 // browser, and showing the current word list in a text editor.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Talvoreen developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Paths as the program builds them: the folder of a path, the settings file
 // beside the executable, and a file path joined from folder and name.

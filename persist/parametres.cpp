@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Talvoreen developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "persist/parametres.h"
 
 #include "persist/ecriture_sure.h"

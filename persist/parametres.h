@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Talvoreen developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The settings file: ten lines addressed by number, ended by CR LF.
 // Reading stops at a CR (a LF right after it belongs to the line end) and at

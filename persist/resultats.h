@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Talvoreen developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The results log: one line per finished game, kept in "mem_1.txt" (where,
 // persist/emplacements.h says). Texts use CR LF line breaks and Windows-1252

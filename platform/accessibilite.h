@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Talvoreen developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // What a screen reader gets from the game's own controls. Qt's controls
 // (buttons, radio items, edits, memos, message boxes) describe themselves;

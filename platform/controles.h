@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Talvoreen developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The window's building blocks, with the behaviour the game relies on:
 // labels that size themselves to their text, raised panels that act as

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Talvoreen developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Every modal dialog of the program runs through executer(), so that tests
 // can answer dialogs (and look at them) without a modal loop.

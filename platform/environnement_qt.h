@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Talvoreen developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // What the program asks of Qt itself before its window exists: Qt's own
 // texts in French, and Qt's own settings kept off the disk.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Talvoreen developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Requests from the window manager to close a window, seen even where Qt
 // would drop them: Qt ignores a close request for a window that a modal

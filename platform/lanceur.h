@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Talvoreen developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Every outside program is started through lancer(), so that tests can
 // record launches. Programs get an argument vector, never a shell string.

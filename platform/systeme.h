@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Talvoreen developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Screen-wide services: the busy cursor, immediate repaint, a short pause,
 // moving the pointer, and the screen's size.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Talvoreen developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // What the platform layer reads from X11 itself, through Qt's own
 // connection to the server. Builds without xcb leave TALVOREEN_XCB unset,

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Talvoreen developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The end-of-game dialog: the message with the information icon and three
 // buttons, "Continuer" (1), "Recherche WEB du mot" (2) and "Quitter" (3).

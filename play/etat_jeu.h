@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Talvoreen developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The state of the game: the drawn word, the player's progress, the outcome
 // of the game just finished and the word-list context. One instance is owned

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Talvoreen developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The word-list side of the game state: installing a list just read, drawing
 // an entry, and judging from a drawn entry whether the list is lower case.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Talvoreen developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The rules of one game as plain functions over the game state: the tries
 // rule and its bounds, the mask, the judging of one letter and the end.

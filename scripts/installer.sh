@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Talvoreen developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian packages the project needs, only when some are missing.
 set -euo pipefail
 

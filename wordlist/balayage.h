@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Talvoreen developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Looking for a few byte values sixteen bytes at a time: a word list is read
 // in one pass over its bytes instead of one search per value and per line.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Talvoreen developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The only crossing between the core's Windows-1252 bytes and Qt's Unicode
 // text. All 256 byte values survive a round trip, the five bytes that

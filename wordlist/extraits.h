@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Talvoreen developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Cutting an extract out of a list: the entries that begin with a text, or
 // the entries that contain it, compared byte for byte without folding.

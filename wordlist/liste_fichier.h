@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Talvoreen developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The word-list file format: one entry per line, an entry and an optional
 // definition after ";" (or a first ","), read as Windows-1252 bytes.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Talvoreen developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // A block of raw memory owned by one object, for the bytes of a word-list
 // file and the tables of places into them. A large block is asked for in

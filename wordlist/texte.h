@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Talvoreen developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Text routines over single-byte Windows-1252 strings. Positions count from 1
 // in the comments; searches are byte for byte, case-sensitive, leftmost.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Talvoreen developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The two ways the encoding repair runs, exposed so that tests and fuzz
 // targets can hold each of them against the plain pass-by-pass loop.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Talvoreen developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // A test bench for the main window: a temporary folder standing for the
 // executable's folder, word lists written there, and the two seams answered

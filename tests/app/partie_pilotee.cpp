@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Talvoreen developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The game played without a player, for the tests that wait for the program
 // to end by itself. Arguments: the program's path (its folder holds the
 // lists), then a starts-with pattern whose extract is played at once. Every

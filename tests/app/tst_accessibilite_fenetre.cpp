@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Talvoreen developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The window as a screen reader gets it: every control named, the letters as
 // buttons that say whether they were played, the mask letter by letter, and
 // the end-of-game dialog's message and buttons.

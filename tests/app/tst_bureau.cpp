@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Talvoreen developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The game as the desktop shows it, on a real X server with a window
 // manager: titles and icon as the window manager reads them, the files a
 // real run leaves, the Tab chain under real key presses, and the places

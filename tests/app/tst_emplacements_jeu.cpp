@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Talvoreen developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The game's files in use: two players on one installed game keep their own
 // settings and results, and a game in a folder whose name Windows-1252
 // cannot hold starts, saves, and finds everything again at the next start.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Talvoreen developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The window as a whole: its controls, the start-up and shutdown, the
 // settings and results files, keys, colour, and the outside programs.
 #include "banc_fenetre.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Talvoreen developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A close asked by the window manager while a press is busy, on a real X
 // server with a window manager: the press ends a game, so that the request
 // is read once the end-of-game dialog blocks the window, where Qt drops it.

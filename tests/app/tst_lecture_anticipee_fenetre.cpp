@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Talvoreen developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The start-up with the saved list read ahead: the window's first load takes
 // those lists only when they are what it would read itself, and every other
 // start-up runs as without them.

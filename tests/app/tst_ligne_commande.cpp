@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Talvoreen developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The command line: --help and --version answer in French and end the
 // program, Qt's own options pass through, anything else is refused.
 #include "app/ligne_commande.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Talvoreen developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Whole games played through the window: letter panels clicked, the end of a
 // game with its banner, results line and dialog, the case check, and extracts.
 #include "banc_fenetre.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Talvoreen developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // What the desktop reads of our windows, read the way a window manager or a
 // task bar reads it: from the X server, through a connection of our own.

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Talvoreen developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs one program on a private X server (Xvfb, display chosen by the server
 # itself) with a small window manager (openbox), as a player's desktop would
 # run the game, then stops both. Usage: sur_bureau.sh PROGRAM [ARGUMENTS...]

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Talvoreen developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The word lists shipped in dictionnaires/, read with the game's own reader:
 // their counts for each length choice, the case the keyboard will take from
 // them, their definitions, their line ends, and the repair of the list that

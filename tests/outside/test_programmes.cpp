@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Talvoreen developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The definition search and the list viewer: what is launched, and that
 // the launches go through the launcher once each.
 

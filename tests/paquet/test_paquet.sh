@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Talvoreen developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the .deb from the build folder, checks its files, dependencies,
 # desktop entry and metainfo, then runs the game from the unpacked package
 # (through the menu entry's Exec line) with a fresh HOME: the settings and the

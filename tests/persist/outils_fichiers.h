@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Talvoreen developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Byte-exact file helpers for the persistence tests, written with QFile
 // directly so that they do not go through the code under test.

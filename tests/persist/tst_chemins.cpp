@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Talvoreen developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Paths: folder, file name, settings file and joined paths, under the rules
 // of both systems.
 

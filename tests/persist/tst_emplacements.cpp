@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Talvoreen developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Where the game keeps its files: beside a copy that runs from its own
 // folder, in the player's data folder for an installed game.
 

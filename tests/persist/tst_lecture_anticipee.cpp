@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Talvoreen developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The saved list read ahead at start-up: which list the settings name, and
 // when the lists read ahead may stand for a read done now.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Talvoreen developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Disk faults: whatever makes a write fail, the settings file and the
 // results log that were there before stay byte for byte, and a file that
 // cannot be read is reported as such, never replaced.

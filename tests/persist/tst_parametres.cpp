@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Talvoreen developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The settings file: reading a line, rewriting one line of ten, the integer
 // conversion of its numeric lines, and the five lines saved at close.
 

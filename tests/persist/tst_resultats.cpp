@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Talvoreen developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The results log: the line of a finished game and the file
 // "mem_1.txt" read at start and written at close.
 

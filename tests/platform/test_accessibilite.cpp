@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Talvoreen developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What a screen reader gets from the game's own labels and panels, read
 // through Qt's accessibility interfaces.
 #include "platform/accessibilite.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Talvoreen developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The window's building blocks: self-sizing labels, panels that act as
 // buttons, radio groups, memos and edits.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Talvoreen developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The end-of-game dialog: its three answers, its keys and its geometry.
 
 #include "platform/dialogues.h"

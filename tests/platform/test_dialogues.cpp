@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Talvoreen developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Message boxes, the information dialog and the file and colour choosers,
 // all answered through the dialog runner.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Talvoreen developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What the program asks of Qt before its window exists: Qt's own texts in
 // French, and Qt's own dialogs keeping no file of their own.
 #include "platform/environnement_qt.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Talvoreen developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Launches of outside programs: the replaceable runner, web addresses only
 // for the browser, and programs started with an argument vector.
 

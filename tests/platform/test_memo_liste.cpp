@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Talvoreen developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The memo that shows a long list at once: it reads only the lines in sight,
 // scrolls a line at a time, and hands the text to an ordinary editor at the
 // player's first edit without moving what is in sight.

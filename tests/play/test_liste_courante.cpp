@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Talvoreen developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Installing a list just read, drawing entries, judging the list's case.
 #include "play/liste_courante.h"
 

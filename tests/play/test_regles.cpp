@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Talvoreen developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The rules of one game: tries, mask, case check, judging, end of game.
 
 #include "play/regles.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Talvoreen developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What the status labels show, and the rule that fits a large label.
 
 #include "play/statut.h"

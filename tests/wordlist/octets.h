@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Talvoreen developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Byte texts for the tests: Windows-1252 bytes written as \x escapes, NUL
 // bytes kept, compared as QByteArray so that a failure prints both sides.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Talvoreen developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The text routines and the word-list reading written step by step, the slow
 // way: positions from 1, one blank deleted at a time, every repair pass run

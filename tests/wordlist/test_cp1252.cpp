@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Talvoreen developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The crossing between Windows-1252 bytes and Qt's text.
 
 #include "octets.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Talvoreen developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Cutting extracts out of a list: starts-with or contains, byte for byte.
 
 #include "octets.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Talvoreen developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Lists handed over to be freed on the worker thread.
 
 #include "wordlist/liberation.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Talvoreen developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Reading word-list files: lines, entries and definitions, the minimum
 // length, the count text, and files that are not what they should be.
 

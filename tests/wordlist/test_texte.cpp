@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Talvoreen developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The text routines: field extraction, first-occurrence replacement, the
 // encoding repair, accent folding, ASCII case and trimming.
 

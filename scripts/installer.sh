@@ -15,7 +15,7 @@ paquets=(
   xvfb openbox x11-utils libxcb1-dev xdotool
   # The package and its test: CPack's dependency scan, the validators, and a
   # way to close the installed game through the window manager.
-  dpkg-dev file desktop-file-utils appstream wmctrl
+  dpkg-dev file desktop-file-utils appstream wmctrl lintian
 )
 # libFuzzer targets are built with clang only on demand (TALVOREEN_FUZZ=ON).
 if [ "${TALVOREEN_FUZZ:-OFF}" = "ON" ]; then

@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 The Talvoreen developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Builds the .deb from the build folder, checks its files, dependencies,
-# desktop entry and metainfo, then runs the game from the unpacked package
-# (through the menu entry's Exec line) with a fresh HOME: the settings and the
-# results log must land in that HOME's data folder, and nothing may be written
-# inside the installed tree.
+# Builds the .deb from the build folder, has lintian check it, checks its
+# files, dependencies, desktop entry and metainfo, then runs the game from the
+# unpacked package (through the menu entry's Exec line) with a fresh HOME: the
+# settings and the results log must land in that HOME's data folder, and
+# nothing may be written inside the installed tree.
 # Arguments: the build folder, the folder of this script.
 set -euo pipefail
 construction=$1
@@ -35,6 +35,8 @@ cpack -G DEB -B "$tmp/paquet" --config "$construction/CPackConfig.cmake" >"$tmp/
   || { cat "$tmp/cpack.log"; echec "cpack"; }
 deb=$(ls "$tmp"/paquet/talvoreen_*_amd64.deb)
 [[ $(basename "$deb") =~ ^talvoreen_[0-9.]+_amd64\.deb$ ]] || echec "nom du paquet : $deb"
+# Debian's own checks: the copyright file, the manual page, the binary, the layout.
+lintian --fail-on error,warning "$deb" || echec "lintian"
 
 dpkg-deb -c "$deb" | awk '$1 !~ /^d/ { $1=$2=$3=$4=$5=""; sub(/^ +/, ""); print }' | sort >"$tmp/contenu.txt"
 diff -u <(sort "$ici/contenu_attendu.txt") "$tmp/contenu.txt" || echec "contenu du paquet"

@@ -16,6 +16,8 @@ paquets=(
   # The package and its test: CPack's dependency scan, the validators, and a
   # way to close the installed game through the window manager.
   dpkg-dev file desktop-file-utils appstream wmctrl lintian
+  # Every file's copyright and licence, and the Debian copyright file read as data.
+  reuse python3-debian
 )
 # libFuzzer targets are built with clang only on demand (TALVOREEN_FUZZ=ON).
 if [ "${TALVOREEN_FUZZ:-OFF}" = "ON" ]; then

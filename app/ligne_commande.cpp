@@ -19,6 +19,19 @@ const char* const options_qt_sans_valeur[] = {
     "reverse", "widgetcount", "nograb", "dograb", "sync", "cmap",
 };
 
+// The licence notice that GNU programs print after their version, in the words
+// of their French translation.
+QString texte_version()
+{
+    return QStringLiteral(
+        "talvoreen " TALVOREEN_VERSION "\n"
+        "Copyright \u00a9 2026 The Talvoreen developers.\n"
+        "Licence GPLv3+ : GNU GPL version 3 ou ult\u00e9rieure <https://gnu.org/licenses/gpl.html>\n"
+        "Ceci est un logiciel libre. Vous \u00eates libre de le modifier et de le redistribuer.\n"
+        "Ce logiciel n'est accompagn\u00e9 d'ABSOLUMENT AUCUNE GARANTIE, dans les limites\n"
+        "permises par la loi.\n");
+}
+
 }  // namespace
 
 QString texte_aide()
@@ -79,6 +92,6 @@ std::optional<ReponseLigneCommande> lire_ligne_commande(const QStringList& argum
     if (lecteur.isSet(aide))
         return ReponseLigneCommande{0, texte_aide().toStdString(), {}};
     if (lecteur.isSet(version))
-        return ReponseLigneCommande{0, QStringLiteral("%1 %2\n").arg(programme, QStringLiteral(TALVOREEN_VERSION)).toStdString(), {}};
+        return ReponseLigneCommande{0, texte_version().toStdString(), {}};
     return std::nullopt;
 }

@@ -67,7 +67,14 @@ void TestLigneCommande::le_programme_repond_sans_affichage_data()
     QTest::addColumn<int>("code");
     QTest::addColumn<QByteArray>("sortie");
     QTest::newRow("--help") << QStringLiteral("--help") << 0 << texte_aide().toUtf8();
-    QTest::newRow("--version") << QStringLiteral("--version") << 0 << QByteArray("talvoreen 1.33\n");
+    // The licence notice, in UTF-8 like --help.
+    QTest::newRow("--version") << QStringLiteral("--version") << 0
+                               << QByteArray("talvoreen 1.33\n"
+                                             "Copyright © 2026 The Talvoreen developers.\n"
+                                             "Licence GPLv3+ : GNU GPL version 3 ou ultérieure <https://gnu.org/licenses/gpl.html>\n"
+                                             "Ceci est un logiciel libre. Vous êtes libre de le modifier et de le redistribuer.\n"
+                                             "Ce logiciel n'est accompagné d'ABSOLUMENT AUCUNE GARANTIE, dans les limites\n"
+                                             "permises par la loi.\n");
     QTest::newRow("inconnue") << QStringLiteral("--inconnue") << 2 << QByteArray();
 }
 

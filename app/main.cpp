@@ -3,8 +3,11 @@
 
 #include "app/Unit1.h"
 #include "app/ligne_commande.h"
+#include "persist/emplacements.h"
 #include "persist/lecture_anticipee.h"
 #include "platform/environnement_qt.h"
+#include "platform/instance_unique.h"
+#include "platform/systeme.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -25,11 +28,21 @@ int main(int argc, char* argv[])
     // No display name: Qt would add it to every window title. Set before
     // the application exists: an installed game's settings folder bears it.
     QApplication::setApplicationName(QStringLiteral("Talvoreen"));
+    const QString executable = QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath();
+    // One game per player's files: a second start brings the running game
+    // to the front and ends, before it has read or written anything.
+    if (instance_unique::reclamer(cle_des_fichiers(emplacements_de(executable)), qgetenv("XDG_ACTIVATION_TOKEN")) ==
+        instance_unique::Reclamation::deja_ouverte) {
+        const QByteArray message =
+            QStringLiteral("talvoreen : le jeu est d\u00e9j\u00e0 ouvert, sa fen\u00eatre revient devant.\n").toLocal8Bit();
+        std::fputs(message.constData(), stderr);
+        return 0;
+    }
     // The saved list is read on a worker while Qt starts and the window is
     // built. The path is the one applicationFilePath() gives once the
     // application exists; were they ever to differ, the window reads the
     // list itself.
-    lancer_lecture_du_demarrage(QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath());
+    lancer_lecture_du_demarrage(executable);
 
     QApplication application(argc, argv);
     // Ties the window to its menu entry (paquet/org.talvoreen.Talvoreen.desktop).
@@ -37,6 +50,7 @@ int main(int argc, char* argv[])
     environnement_qt::charger_traductions(application);
     environnement_qt::reglages_qt_sans_fichier();
     TForm1 Form1(QApplication::applicationFilePath());
+    instance_unique::sur_appel([&Form1](const QByteArray& jeton) { systeme::ramener_devant(&Form1, jeton); });
     Form1.show();
     return application.exec();
 }

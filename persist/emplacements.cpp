@@ -7,6 +7,7 @@
 #include "persist/resultats.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
 
@@ -51,6 +52,15 @@ Emplacements emplacements_de(const QString& executable)
     if (dossier_listes_installees(executable).isEmpty())
         return emplacements_de(executable, QString());
     return emplacements_de(executable, QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+}
+
+QByteArray cle_des_fichiers(const Emplacements& emplacements)
+{
+    // The folder may not exist yet (an installed game's first start).
+    const QFileInfo dossier(dossier_de(emplacements.fichier_journal));
+    const QString canonique = dossier.canonicalFilePath();
+    const QString chemin = canonique.isEmpty() ? QDir::cleanPath(dossier.absoluteFilePath()) : canonique;
+    return QFile::encodeName(chemin);
 }
 
 bool preparer_dossier_parametres(const Emplacements& emplacements)

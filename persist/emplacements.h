@@ -15,6 +15,7 @@
 // same names, and the lists are read from the installed data folder.
 // The layout alone decides, never write permission (root can write anywhere).
 
+#include <QByteArray>
 #include <QString>
 
 struct Emplacements {
@@ -35,6 +36,11 @@ Emplacements emplacements_de(const QString& executable, const QString& donnees_j
 
 // Same, with the player's data folder taken from QStandardPaths.
 Emplacements emplacements_de(const QString& executable);
+
+// Returns bytes that name the player's files (settings and results log) of
+// `emplacements`: two starts share those files exactly when they get the
+// same bytes, whatever links or relative paths led to them.
+QByteArray cle_des_fichiers(const Emplacements& emplacements);
 
 // Creates the folder of the settings file when it is missing (an installed
 // game's first start). Returns false when it cannot be made.

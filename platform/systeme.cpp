@@ -6,6 +6,7 @@
 #include "platform/x11.h"
 
 #include <QAbstractNativeEventFilter>
+#include <QApplication>
 #include <QCursor>
 #include <QEvent>
 #include <QGuiApplication>
@@ -243,6 +244,24 @@ QRect ecran()
 {
     const QScreen* s = QGuiApplication::primaryScreen();
     return s ? s->geometry() : QRect();
+}
+
+void ramener_devant(QWidget* fenetre, const QByteArray& jeton)
+{
+    if (!fenetre)
+        return;
+    // Qt's Wayland plugin hands this token to the compositor with the next
+    // activation, as it would the one the program was started with.
+    if (!jeton.isEmpty())
+        qputenv("XDG_ACTIVATION_TOKEN", jeton);
+    if (fenetre->isMinimized())
+        fenetre->setWindowState(fenetre->windowState() & ~Qt::WindowMinimized);
+    fenetre->raise();
+    fenetre->activateWindow();
+    if (QWidget* modal = QApplication::activeModalWidget(); modal && modal != fenetre) {
+        modal->raise();
+        modal->activateWindow();
+    }
 }
 
 void quand_cadre_connu(QWidget* fenetre, std::function<void()> action)

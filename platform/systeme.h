@@ -5,6 +5,7 @@
 // Screen-wide services: the busy cursor, immediate repaint, a short pause,
 // moving the pointer, and the screen's size.
 
+#include <QByteArray>
 #include <QRect>
 #include <Qt>
 
@@ -37,5 +38,11 @@ QRect ecran();
 // around the top-level `fenetre` (frameGeometry() then holds it). Never
 // runs where windows get no frame (no window manager, offscreen).
 void quand_cadre_connu(QWidget* fenetre, std::function<void()> action);
+
+// Brings the top-level `fenetre` to the front for the player: shown again
+// if minimised, raised and activated, and the modal dialog it may be
+// waiting on above it. `jeton` is an activation token the desktop gave to
+// the start that asked for it (Wayland's XDG_ACTIVATION_TOKEN), or empty.
+void ramener_devant(QWidget* fenetre, const QByteArray& jeton);
 
 } // namespace systeme

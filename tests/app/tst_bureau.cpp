@@ -32,6 +32,33 @@ QString nom_du_focus()
     return w ? w->objectName() : QString();
 }
 
+// Every file under a folder with its bytes.
+QMap<QString, QByteArray> contenu_sous(const QString& dossier)
+{
+    QMap<QString, QByteArray> c;
+    QDirIterator it(dossier, QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        QFile f(it.next());
+        c.insert(QDir(dossier).relativeFilePath(f.fileName()), f.open(QIODevice::ReadOnly) ? f.readAll() : "?");
+    }
+    return c;
+}
+
+// Lays out an installed game under `prefixe` (<prefix>/games/talvoreen and
+// its lists in <prefix>/share/games/talvoreen/dictionnaires); returns the
+// executable, empty on failure.
+QString installer_jeu_installe(const QString& executable, const QString& prefixe, std::string_view liste)
+{
+    const QDir p(prefixe);
+    if (!p.mkpath(QStringLiteral("games")) || !p.mkpath(QStringLiteral("share/games/talvoreen/dictionnaires")))
+        return {};
+    QFile l(p.filePath(QStringLiteral("share/games/talvoreen/dictionnaires/mini liste 1461 mots.txt")));
+    if (!l.open(QIODevice::WriteOnly) || l.write(liste.data(), qint64(liste.size())) != qint64(liste.size()))
+        return {};
+    const QString copie = p.filePath(QStringLiteral("games/talvoreen"));
+    return QFile::copy(executable, copie) ? copie : QString();
+}
+
 QStringList fichiers_sous(const QString& dossier)
 {
     QStringList f;
@@ -53,6 +80,8 @@ private slots:
     void tabulation_data();
     void tabulation();
     void places_selon_le_cadre();
+    void un_seul_jeu_par_fichiers_data();
+    void un_seul_jeu_par_fichiers();
 };
 
 // The real executable, run from a folder of its own by a player with an
@@ -213,6 +242,74 @@ void TestBureau::places_selon_le_cadre()
     QCOMPARE(DialogueFinPartie(QStringLiteral("\nGAGN\u00c9\n<chat>\nf\u00e9lin"), &f), 1);
     dialogues::remplacer_executeur({});
     QCOMPARE(vue, construite + 20);
+}
+
+// Two windows on one results log would each save what they loaded plus
+// their own games, and the last closed would drop the other's. A second start
+// on the same player's files opens no window: the running game comes to the
+// front, and the files stay as they were. Starts on other files open their
+// own window.
+void TestBureau::un_seul_jeu_par_fichiers_data()
+{
+    QTest::addColumn<bool>("installe");
+    QTest::addColumn<bool>("meme_copie");
+    QTest::addColumn<bool>("meme_maison");
+    QTest::addColumn<bool>("un_seul");
+    QTest::newRow("a copy started twice") << false << true << true << true;
+    QTest::newRow("a copy started from two homes: its files are beside it") << false << true << false << true;
+    QTest::newRow("two copies") << false << false << true << false;
+    QTest::newRow("the installed game started twice by one player") << true << true << true << true;
+    QTest::newRow("the installed game for two players") << true << true << false << false;
+}
+
+void TestBureau::un_seul_jeu_par_fichiers()
+{
+    QFETCH(bool, installe);
+    QFETCH(bool, meme_copie);
+    QFETCH(bool, meme_maison);
+    QFETCH(bool, un_seul);
+
+    QTemporaryDir jeu1, jeu2, maison1, maison2;
+    const auto installer = [&](const QTemporaryDir& d) {
+        return installe ? installer_jeu_installe(QStringLiteral(TALVOREEN_EXECUTABLE), d.path(), liste_simple)
+                        : bureau::installer_jeu(QStringLiteral(TALVOREEN_EXECUTABLE), d.path(), liste_simple);
+    };
+    const QString exe1 = installer(jeu1);
+    const QString exe2 = meme_copie ? exe1 : installer(jeu2);
+    QVERIFY(!exe1.isEmpty() && !exe2.isEmpty());
+    const QString m2 = meme_maison ? maison1.path() : maison2.path();
+
+    QProcess a, b;
+    const bureau::Fenetre fa = bureau::lancer_jeu(a, exe1, maison1.path(), 20000);
+    QVERIFY(fa);
+    if (!un_seul) {
+        const bureau::Fenetre fb = bureau::lancer_jeu(b, exe2, m2, 20000);
+        QVERIFY2(fb && fb != fa, "the second game opened no window of its own");
+        for (auto [p, f] : {std::pair{&a, fa}, std::pair{&b, fb}}) {
+            bureau::fermer(f);
+            QVERIFY(p->waitForFinished(20000));
+            QCOMPARE(p->exitCode(), 0);
+        }
+        return;
+    }
+
+    QCOMPARE(QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("windowminimize"), QString::number(fa)}), 0);
+    QVERIFY(bureau::attendre([&] { return bureau::minimisee(fa); }));
+    const auto tout = [&] { return QList{contenu_sous(jeu1.path()), contenu_sous(maison1.path()), contenu_sous(m2)}; };
+    const auto avant = tout();
+
+    bureau::demarrer_jeu(b, exe2, m2);
+    QVERIFY(b.waitForFinished(20000));
+    QCOMPARE(b.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(b.exitCode(), 0);
+    QVERIFY(bureau::fenetres_du_processus(b.processId()).isEmpty());
+    QVERIFY2(bureau::attendre([&] { return !bureau::minimisee(fa) && bureau::fenetre_active() == fa; }),
+             "the running game did not come to the front");
+    QCOMPARE(tout(), avant);
+
+    bureau::fermer(fa);
+    QVERIFY(a.waitForFinished(20000));
+    QCOMPARE(a.exitCode(), 0);
 }
 
 QTEST_MAIN(TestBureau)

@@ -147,6 +147,21 @@ QList<Fenetre> fenetres_du_processus(qint64 pid)
     return trouvees;
 }
 
+Fenetre fenetre_active()
+{
+    const std::vector<std::uint32_t> v = cardinaux(racine(), "_NET_ACTIVE_WINDOW");
+    return v.size() == 1 ? Fenetre(v[0]) : 0;
+}
+
+bool minimisee(Fenetre fenetre)
+{
+    const xcb_atom_t cachee = atome("_NET_WM_STATE_HIDDEN");
+    for (std::uint32_t etat : cardinaux(fenetre, "_NET_WM_STATE"))
+        if (etat == cachee)
+            return true;
+    return false;
+}
+
 void fermer(Fenetre fenetre)
 {
     xcb_client_message_event_t m{};
@@ -183,7 +198,7 @@ QString installer_jeu(const QString& executable, const QString& dossier, std::st
     return copie;
 }
 
-Fenetre lancer_jeu(QProcess& processus, const QString& executable, const QString& maison, int ms)
+void demarrer_jeu(QProcess& processus, const QString& executable, const QString& maison)
 {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     for (const char* v : {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_STATE_HOME"})
@@ -191,6 +206,11 @@ Fenetre lancer_jeu(QProcess& processus, const QString& executable, const QString
     env.insert(QStringLiteral("HOME"), maison);
     processus.setProcessEnvironment(env);
     processus.start(executable, {});
+}
+
+Fenetre lancer_jeu(QProcess& processus, const QString& executable, const QString& maison, int ms)
+{
+    demarrer_jeu(processus, executable, maison);
     if (!processus.waitForStarted())
         return 0;
     Fenetre f = 0;

@@ -50,6 +50,12 @@ QSize ecran();
 // that belong to the process `pid` (_NET_WM_PID).
 QList<Fenetre> fenetres_du_processus(qint64 pid);
 
+// Returns the window the window manager has made active (_NET_ACTIVE_WINDOW).
+Fenetre fenetre_active();
+
+// Returns whether the window is minimised (_NET_WM_STATE_HIDDEN).
+bool minimisee(Fenetre fenetre);
+
 // Asks the window manager to close the window, as its close box does.
 void fermer(Fenetre fenetre);
 
@@ -69,5 +75,9 @@ QString installer_jeu(const QString& executable, const QString& dossier, std::st
 // XDG folder), then waits up to `ms` for its first framed window; returns
 // that window, or 0.
 Fenetre lancer_jeu(QProcess& processus, const QString& executable, const QString& maison, int ms);
+
+// Starts the game copy for a player whose home is `maison`, as lancer_jeu
+// does, without waiting.
+void demarrer_jeu(QProcess& processus, const QString& executable, const QString& maison);
 
 } // namespace bureau

@@ -1,0 +1,77 @@
+// SPDX-FileCopyrightText: 2026 The Talvoreen developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// One game per player's files: the claim, the call a second start sends to
+// the running game, and the claim's end with the process that held it.
+
+#include "platform/instance_unique.h"
+
+#include <QCoreApplication>
+#include <QProcess>
+#include <QTest>
+#include <QUuid>
+
+using instance_unique::Reclamation;
+
+class TestInstanceUnique : public QObject {
+    Q_OBJECT
+private slots:
+    void cleanup() { instance_unique::liberer(); }
+    void seconde_reclamation_appelle_la_premiere_data();
+    void seconde_reclamation_appelle_la_premiere();
+    void programme_lance_ne_garde_pas_la_reclamation();
+};
+
+namespace {
+
+QByteArray cle_neuve()
+{
+    return "/tmp/jeu-" + QUuid::createUuid().toByteArray(QUuid::WithoutBraces);
+}
+
+}  // namespace
+
+void TestInstanceUnique::seconde_reclamation_appelle_la_premiere_data()
+{
+    QTest::addColumn<QByteArray>("jeton");
+    QTest::newRow("no token") << QByteArray();
+    QTest::newRow("a Wayland activation token") << QByteArray("kwin-1234_TIME5678");
+    QTest::newRow("a token longer than a read") << QByteArray(3000, 'j');
+}
+
+void TestInstanceUnique::seconde_reclamation_appelle_la_premiere()
+{
+    QFETCH(QByteArray, jeton);
+    const QByteArray cle = cle_neuve();
+    QCOMPARE(instance_unique::reclamer(cle), Reclamation::obtenue);
+    QList<QByteArray> appels;
+    instance_unique::sur_appel([&](const QByteArray& j) { appels.append(j); });
+
+    QCOMPARE(instance_unique::reclamer(cle, jeton), Reclamation::deja_ouverte);
+    QTRY_COMPARE(appels.size(), 1);
+    QCOMPARE(appels.first(), jeton);
+    QCOMPARE(instance_unique::reclamer(cle), Reclamation::deja_ouverte);
+    QTRY_COMPARE(appels.size(), 2);
+
+    // Given up, the files can be claimed anew.
+    instance_unique::liberer();
+    QCOMPARE(instance_unique::reclamer(cle), Reclamation::obtenue);
+}
+
+// A browser or an editor the game starts outlives it: it must not hold the
+// game's files after the game has ended.
+void TestInstanceUnique::programme_lance_ne_garde_pas_la_reclamation()
+{
+    const QByteArray cle = cle_neuve();
+    QCOMPARE(instance_unique::reclamer(cle), Reclamation::obtenue);
+    QProcess enfant;
+    enfant.start(QStringLiteral("sleep"), {QStringLiteral("30")});
+    QVERIFY(enfant.waitForStarted());
+    instance_unique::liberer();
+    QCOMPARE(instance_unique::reclamer(cle), Reclamation::obtenue);
+    enfant.kill();
+    enfant.waitForFinished();
+}
+
+QTEST_GUILESS_MAIN(TestInstanceUnique)
+#include "test_instance_unique.moc"

@@ -47,7 +47,23 @@ bool est_adresse_web(std::string_view base)
 
 std::string adresse_recherche(const std::string& base, const std::string& mot)
 {
-    return base + "/search?q=d\xE9" "finition+" + mot;
+    // The word is the end of the query's one value: '&' would start another
+    // parameter, '#' a fragment, '+' read as a blank and '%' as an escape, and
+    // the engine would search for less than the word. Every other character
+    // goes as it is; the browser escapes what an address cannot hold.
+    std::string adresse = base + "/search?q=d\xE9" "finition+";
+    for (const char c : mot) {
+        if (c == '%' || c == '&' || c == '#' || c == '+') {
+            static constexpr char hexa[] = "0123456789ABCDEF";
+            const auto o = static_cast<unsigned char>(c);
+            adresse += '%';
+            adresse += hexa[o >> 4];
+            adresse += hexa[o & 0xF];
+        } else {
+            adresse += c;
+        }
+    }
+    return adresse;
 }
 
 lanceur::Lancement lancement_recherche(const std::string& base, const std::string& mot)

@@ -13,8 +13,9 @@
 // The search engine used when the settings give none.
 inline constexpr const char* moteur_recherche_defaut = "https://www.bing.com";
 
-// Returns the search address: base, "/search?q=définition+" and the word,
-// appended unescaped (Windows-1252 bytes).
+// Returns the search address: base, "/search?q=définition+" and the word
+// (Windows-1252 bytes), whose '%', '&', '#' and '+' are escaped so that the
+// engine receives the whole word; everything else is appended as it is.
 std::string adresse_recherche(const std::string& base, const std::string& mot);
 
 // Returns the launch of a definition search for a word. The base must be an

@@ -63,6 +63,10 @@ void TestProgrammes::adresse_data()
                                            << QByteArray("https://e.test/search?q=d\xE9" "finition+pomme de terre");
     QTest::newRow("accents left as bytes") << QByteArray("\xE9t\xE9")
                                            << QByteArray("https://e.test/search?q=d\xE9" "finition+\xE9t\xE9");
+    QTest::newRow("characters that would end or change the value escaped")
+        << QByteArray("C# & C++ 100%") << QByteArray("https://e.test/search?q=d\xE9" "finition+C%23 %26 C%2B%2B 100%25");
+    QTest::newRow("other punctuation left as it is") << QByteArray("l'eau=vie;?/")
+                                                     << QByteArray("https://e.test/search?q=d\xE9" "finition+l'eau=vie;?/");
 }
 
 void TestProgrammes::adresse()
@@ -93,7 +97,7 @@ void TestProgrammes::recherche_data()
     QTest::newRow("scheme not at the start refused") << QByteArray(" javascript:https://e.test")
                                                      << QByteArray("chat") << defaut + "chat";
     QTest::newRow("word with shell characters stays in the address")
-        << QByteArray() << QByteArray("a\" & calc; `x`") << defaut + "a\" & calc; `x`";
+        << QByteArray() << QByteArray("a\" & calc; `x`") << defaut + "a\" %26 calc; `x`";
 }
 
 void TestProgrammes::recherche()

@@ -162,6 +162,9 @@ void TForm1::relier_evenements()
     connect(SpeedButton1, &QPushButton::clicked, this, [this] { SpeedButton1Click(SpeedButton1); });
     connect(Panel_tirage_new_mot, &Panneau::clic, this, [this] { Panel_tirage_new_motClick(Panel_tirage_new_mot); });
     connect(Memo1, &Memo::double_clic, this, [this] { Memo1DblClick(); });
+    // The log is saved in Windows-1252: a character it cannot hold shows as
+    // the '?' it is saved as, as soon as it is typed or pasted.
+    Memo1->saisie = [](const QString& texte) { return vers_qstring(depuis_qstring(texte)); };
     connect(RadioGroup_longueur_mot, &GroupeRadio::clic, this,
             [this] { RadioGroup_longueur_motClick(RadioGroup_longueur_mot); });
     connect(RadioGroup_nb_essais, &GroupeRadio::clic, this,

@@ -8,7 +8,9 @@
 #include <QButtonGroup>
 #include <QFocusEvent>
 #include <QFontMetrics>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QRadioButton>
@@ -525,6 +527,40 @@ void Memo::mouseDoubleClickEvent(QMouseEvent* event)
 {
     QPlainTextEdit::mouseDoubleClickEvent(event);
     emit double_clic();
+}
+
+QString Memo::admis(const QString& texte) const
+{
+    return saisie && !texte.isEmpty() ? saisie(texte) : texte;
+}
+
+void Memo::keyPressEvent(QKeyEvent* event)
+{
+    const QString texte = admis(event->text());
+    if (texte == event->text())
+        return QPlainTextEdit::keyPressEvent(event);
+    QKeyEvent change(event->type(), event->key(), event->modifiers(), event->nativeScanCode(),
+                     event->nativeVirtualKey(), event->nativeModifiers(), texte, event->isAutoRepeat(),
+                     quint16(event->count()));
+    QPlainTextEdit::keyPressEvent(&change);
+    event->setAccepted(change.isAccepted());
+}
+
+void Memo::inputMethodEvent(QInputMethodEvent* event)
+{
+    const QString texte = admis(event->commitString());
+    if (texte != event->commitString())
+        event->setCommitString(texte, event->replacementStart(), event->replacementLength());
+    QPlainTextEdit::inputMethodEvent(event);
+}
+
+void Memo::insertFromMimeData(const QMimeData* source)
+{
+    if (!saisie || !source || !source->hasText())
+        return QPlainTextEdit::insertFromMimeData(source);
+    QMimeData texte;
+    texte.setText(admis(source->text()));
+    QPlainTextEdit::insertFromMimeData(&texte);
 }
 
 // --- ChampTexte ------------------------------------------------------------

@@ -177,11 +177,23 @@ public:
     // spaces stay no-break spaces, unlike toPlainText).
     QString texte_exact() const;
 
+    // What the memo can hold of a text the player types, pastes, drops or
+    // composes: the text goes in as this returns it (as it is when unset).
+    // A memo whose text is saved in a narrower character set shows what
+    // will be saved, not what was typed.
+    std::function<QString(const QString&)> saisie;
+
 signals:
     void double_clic();
 
 protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
+    void insertFromMimeData(const QMimeData* source) override;
+
+private:
+    QString admis(const QString& texte) const;
 };
 
 // A one-line edit without a length limit. entree_focus() runs when the

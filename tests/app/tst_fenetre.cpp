@@ -11,7 +11,9 @@
 #include "platform/systeme.h"
 #include "wordlist/cp1252.h"
 
+#include <QClipboard>
 #include <QColorDialog>
+#include <QInputMethodEvent>
 #include <QFileDialog>
 #include <QPushButton>
 #include <QScrollArea>
@@ -45,6 +47,8 @@ private slots:
     void liste_manquante_ouvre_le_selecteur();
     void fermeture_sauve_journal_et_parametres();
     void journal_garde_chaque_octet();
+    void saisie_montree_comme_enregistree_data();
+    void saisie_montree_comme_enregistree();
     void quitter_demande_confirmation();
     void ctrl_f12_montre_le_mot();
     void couleur_du_fond();
@@ -269,6 +273,51 @@ void TestFenetre::journal_garde_chaque_octet()
         banc.arreter();
         QVERIFY(banc.lire(banc.fichier_mem()) == journal);
     }
+}
+
+// The log is saved in Windows-1252. A character it cannot hold shows in the
+// panel as the '?' it is saved as, however it got there; the others (the
+// euro sign, accented letters) stay as they are.
+void TestFenetre::saisie_montree_comme_enregistree_data()
+{
+    QTest::addColumn<QString>("facon");
+    QTest::addColumn<QString>("saisi");
+    QTest::addColumn<QString>("montre");
+    QTest::addColumn<QByteArray>("enregistre");
+    const QString tape = QStringLiteral("tape \u03a9 \u20ac \u00e9");
+    QTest::newRow("typed") << "touches" << tape << QStringLiteral("tape ? \u20ac \u00e9")
+                           << QByteArray("tape ? \x80 \xe9");
+    QTest::newRow("pasted, a character in two halves") << "coller" << QStringLiteral("x \U0001F600 \u0153\ny")
+                                                       << QStringLiteral("x ? \u0153\ny")
+                                                       << QByteArray("x ? \x9c\r\ny");
+    QTest::newRow("composed by an input method") << "methode" << QStringLiteral("\u0110\u00e0")
+                                                 << QStringLiteral("?\u00e0") << QByteArray("?\xe0");
+}
+
+void TestFenetre::saisie_montree_comme_enregistree()
+{
+    QFETCH(QString, facon);
+    QFETCH(QString, saisi);
+    QFETCH(QString, montre);
+    QFETCH(QByteArray, enregistre);
+    BancFenetre banc;
+    banc.ecrire(QStringLiteral("dictionnaires/mini liste 1461 mots.txt"), liste_simple);
+    TForm1& f = banc.demarrer();
+    f.Memo1->setFocus();
+    if (facon == u"touches") {
+        for (const QChar c : saisi)
+            QTest::sendKeyEvent(QTest::KeyAction::Click, f.Memo1, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    } else if (facon == u"coller") {
+        QGuiApplication::clipboard()->setText(saisi);
+        f.Memo1->paste();
+    } else {
+        QInputMethodEvent compose;
+        compose.setCommitString(saisi);
+        QCoreApplication::sendEvent(f.Memo1, &compose);
+    }
+    QCOMPARE(f.Memo1->texte_exact(), montre);
+    banc.arreter();
+    QCOMPARE(QByteArray::fromStdString(banc.lire(banc.fichier_mem())), enregistre);
 }
 
 void TestFenetre::quitter_demande_confirmation()

@@ -20,6 +20,7 @@
 #include "platform/systeme.h"
 #include "play/dialogue_fin_partie.h"
 #include "play/liste_courante.h"
+#include "play/motif.h"
 #include "play/regles.h"
 #include "play/statut.h"
 #include "wordlist/cp1252.h"
@@ -459,9 +460,7 @@ void TForm1::Panel_tirage_new_motClick(QObject* Sender)
     // A closed window draws no more words and shows no more dialogs.
     if (etat.liste_mots.empty() || ferme_)
         return;
-    // The game that just ended was ended by the presses of an extract's
-    // pattern, made for a new word: the player never played it.
-    const bool fin_par_le_motif = pressions_du_motif_ > 0;
+    const bool quitter_l_extrait = quitter_extrait_apres_la_partie(etat);
 
     if (Sender == Panel_tirage_new_mot) {
         systeme::curseur_sablier();
@@ -491,11 +490,8 @@ void TForm1::Panel_tirage_new_motClick(QObject* Sender)
         }
         if (ferme_)
             return;
-        // Every word of such an extract could end itself in the same way,
-        // each dialog drawing the next one: play leaves the extract, as
-        // "annuler" does, and the next word comes from the whole list.
-        if (fin_par_le_motif) {
-            etat.mode_extrait = false;
+        if (quitter_l_extrait) {
+            quitter_extrait(etat);
             Label15->setText(etat.nom_liste);
         }
     }
@@ -517,16 +513,8 @@ void TForm1::Panel_tirage_new_motClick(QObject* Sender)
     Label5->setCouleurFond(couleur_fond_);
     Label5->setText(QString());
 
-    if (etat.mode_extrait) {
-        const std::string motif = etat.motif_extrait;
-        ++pressions_du_motif_;
-        for (char c : motif) {
-            if (ferme_ || !etat.mode_extrait)
-                break;
-            CliquerLettre(c);
-        }
-        --pressions_du_motif_;
-    }
+    if (etat.mode_extrait)
+        presser_le_motif();
 
     af_resultat_tirage();
 }
@@ -796,9 +784,20 @@ void TForm1::Button_jouer_avec_extraitClick(QObject* Sender)
     if (ferme_ || !etat.mode_extrait)
         return;
     etat.nb_reussis = 0;
+    presser_le_motif();
+}
+
+// Presses the pattern's characters, as long as the pattern is played: a game
+// these presses end may leave the extract, or close the window.
+void TForm1::presser_le_motif()
+{
+    const PressionsDuMotif du_motif(etat);
     const std::string motif = etat.motif_extrait;
-    for (char c : motif)
+    for (char c : motif) {
+        if (ferme_ || !etat.mode_extrait)
+            break;
         CliquerLettre(c);
+    }
 }
 
 void TForm1::Button_annulerClick(QObject* Sender)

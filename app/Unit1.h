@@ -126,6 +126,7 @@ private:
     int largeur_client() const;
     void touche_champ(QObject* Sender, QChar& Key);
     void demande_de_fermeture();
+    void presser_le_motif();
 
     QString executable_;
     QScrollArea* zone_ = nullptr;
@@ -135,6 +136,4 @@ private:
     QColor derniere_couleur_choisie_ = Qt::black;
     bool journal_illisible_ = false;
     bool ferme_ = false;
-    // Depth of the presses of an extract's pattern made for a new word.
-    int pressions_du_motif_ = 0;
 };

@@ -32,6 +32,7 @@ struct EtatJeu {
     bool liste_en_minuscules = false;
     bool mode_extrait = false;
     std::string motif_extrait;
+    int pressions_du_motif = 0;      // depth of the presses made for the pattern
 
     ListeChaines liste_mots;
     ListeChaines liste_definitions;

@@ -44,7 +44,8 @@ private slots:
     void extrait_joue_puis_annule();
     void extrait_vide();
     void extrait_majuscules_et_caracteres_hors_liste();
-    void extrait_gagne_par_son_motif_rend_la_main();
+    void extrait_decide_par_son_motif_rend_la_main_data();
+    void extrait_decide_par_son_motif_rend_la_main();
     void quitter_pendant_une_chaine_de_victoires();
 };
 
@@ -433,25 +434,43 @@ void TestPartie::extrait_majuscules_et_caracteres_hors_liste()
     QCOMPARE(f.Label24->text(), QStringLiteral("n = 0"));
 }
 
-// A one-word extract whose word holds only the pattern's letters is won by
-// the pattern's presses alone: one dialog, one line, then play goes back to
-// the whole list, instead of drawing that word again and again.
-void TestPartie::extrait_gagne_par_son_motif_rend_la_main()
+// A game decided by the pattern's own presses was never the player's: a
+// one-word extract whose word holds only the pattern's letters wins itself at
+// every draw, and a pattern of 13 letters spends the first word's 26 presses
+// in its two passes. Either way: one dialog, one line, then play goes back to
+// the whole list, and the word drawn next is the player's to play.
+void TestPartie::extrait_decide_par_son_motif_rend_la_main_data()
 {
+    QTest::addColumn<std::string>("liste_du_jeu");
+    QTest::addColumn<QString>("motif");
+    QTest::addColumn<QString>("ligne");
+    QTest::newRow("won by the presses made for the word")
+        << std::string("chat;animal\r\nchien;ami\r\nloup;sauvage\r\n") << QStringLiteral("chat")
+        << QString::fromUtf8("<chat>=4        \tgagné\t4 ok\t0 faux");
+    QTest::newRow("lost by the second pass, 26 presses spent")
+        << std::string("dangereusement;avec danger\r\nchien;ami\r\nloup;sauvage\r\n")
+        << QStringLiteral("dangereusemen") << QStringLiteral("<dangereusement>=14\tperdu\t13 ok\t0 faux");
+}
+
+void TestPartie::extrait_decide_par_son_motif_rend_la_main()
+{
+    QFETCH(std::string, liste_du_jeu);
+    QFETCH(QString, motif);
+    QFETCH(QString, ligne);
     BancFenetre banc;
-    liste(banc, "chat;animal\r\nchien;ami\r\nloup;sauvage\r\n");
+    liste(banc, liste_du_jeu);
     TForm1& f = banc.demarrer();
-    f.Edit_commencant_par->setText(QStringLiteral("chat"));
+    f.Edit_commencant_par->setText(motif);
     f.Button_extraitClick(f.Button_extrait);
+    QCOMPARE(f.Label24->text(), QStringLiteral("n = 1"));
     banc.repondre(1);  // "Continuer"
     f.Button_jouer_avec_extraitClick(f.Button_jouer_avec_extrait);
 
     QCOMPARE(banc.vus.size(), 1);
     QCOMPARE(f.Memo1->nombre_lignes(), 1);
-    QCOMPARE(f.Memo1->ligne(0), QString::fromUtf8("<chat>=4        \tgagné\t4 ok\t0 faux"));
+    QCOMPARE(f.Memo1->ligne(0), ligne);
     QVERIFY(!f.etat.mode_extrait);
     QCOMPARE(f.Label15->text(), QStringLiteral("mini liste 1461 mots.txt"));
-    // The word drawn next is the player's to play: nothing pressed for it.
     QCOMPARE(f.etat.lettres_restantes, 26);
     QVERIFY(f.etat.lettres_trouvees.empty());
 }

@@ -1,0 +1,34 @@
+// SPDX-FileCopyrightText: 2026 The Talvoreen developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+// The letters the program presses for an extract's pattern: at each word
+// drawn from the extract, and a second time for the first word when play
+// with the extract starts. A game those presses decide, won or lost, was
+// never the player's: a one-word extract whose word holds only the
+// pattern's letters wins itself at every draw, dialog after dialog, and a
+// pattern of 13 letters or more spends the 26 presses of the first word
+// before the player can press one. After the dialog of such a game, play
+// leaves the extract, as "annuler" does.
+
+#include "play/etat_jeu.h"
+
+// Marks the presses made while it lives as the pattern's own.
+class PressionsDuMotif {
+public:
+    explicit PressionsDuMotif(EtatJeu& etat) : etat_(etat) { ++etat_.pressions_du_motif; }
+    ~PressionsDuMotif() { --etat_.pressions_du_motif; }
+    PressionsDuMotif(const PressionsDuMotif&) = delete;
+    PressionsDuMotif& operator=(const PressionsDuMotif&) = delete;
+
+private:
+    EtatJeu& etat_;
+};
+
+// Returns whether play leaves the extract once the dialog of the game that
+// has just ended is answered: that game was decided by the pattern's own
+// presses. Asked when the next word is requested from inside that press.
+bool quitter_extrait_apres_la_partie(const EtatJeu& etat);
+
+// Leaves the extract: the next words come from the whole list.
+void quitter_extrait(EtatJeu& etat);

@@ -9,6 +9,7 @@
 #include "outside/programmes.h"
 #include "persist/chemins.h"
 #include "persist/emplacements.h"
+#include "persist/fichiers.h"
 #include "persist/lecture_anticipee.h"
 #include "persist/parametres.h"
 #include "persist/resultats.h"
@@ -32,9 +33,7 @@
 #include <QCloseEvent>
 #include <QColorDialog>
 #include <QDir>
-#include <QFile>
 #include <QFileDialog>
-#include <QFileInfo>
 #include <QIcon>
 #include <QPixmap>
 #include <QKeyEvent>
@@ -267,11 +266,11 @@ void TForm1::placer_fenetre()
 void TForm1::restaurer_parametres(const QString& dossier_listes)
 {
     const QString& fichier = etat.fichier_parametres;
-    if (QFileInfo::exists(fichier)) {
+    if (existe(fichier)) {
         etat.repertoire_liste = chemin_de_valeur(LireParametre(fichier, 1));
         etat.nom_liste = chemin_de_valeur(LireParametre(fichier, 2));
         etat.chemin_liste = joindre_chemin(etat.repertoire_liste, etat.nom_liste);
-        if (!QFileInfo(etat.chemin_liste).isFile())
+        if (!est_fichier(etat.chemin_liste))
             SpeedButton1Click(SpeedButton1);
         Label15->setText(etat.nom_liste);
         RadioGroup_longueur_mot->setItemIndex(EntierOuDefaut(LireParametre(fichier, 3), 0));
@@ -621,9 +620,9 @@ void TForm1::ChargerListe(const QString& chemin)
     const int longueur_min = longueur_min_pour_choix(RadioGroup_longueur_mot->itemIndex());
     const QString& nom = chemin;
     std::optional<ResultatLecture> en_avance = prendre_lecture_en_avance(nom, longueur_min);
-    if (QFileInfo(nom).isFile()) {
+    if (est_fichier(nom)) {
         ResultatLecture lu = en_avance ? std::move(*en_avance)
-                                       : lire_fichier_liste(QFile::encodeName(nom).toStdString(), longueur_min);
+                                       : lire_fichier_liste(octets_de_chemin(nom).toStdString(), longueur_min);
         if (lu.etat == ResultatLecture::Etat::lue) {
             installer_liste(etat, std::move(lu.liste));
             Label14->setText(q(texte_nombre_mots(etat.liste_mots.size())));

@@ -10,7 +10,6 @@
 #include "platform/systeme.h"
 
 #include <QApplication>
-#include <QFileInfo>
 
 #include <cstdio>
 
@@ -28,7 +27,7 @@ int main(int argc, char* argv[])
     // No display name: Qt would add it to every window title. Set before
     // the application exists: an installed game's settings folder bears it.
     QApplication::setApplicationName(QStringLiteral("Talvoreen"));
-    const QString executable = QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath();
+    const QString executable = chemin_executable();
     // One game per player's files: a second start brings the running game
     // to the front and ends, before it has read or written anything.
     if (instance_unique::reclamer(cle_des_fichiers(emplacements_de(executable)), qgetenv("XDG_ACTIVATION_TOKEN")) ==
@@ -39,9 +38,9 @@ int main(int argc, char* argv[])
         return 0;
     }
     // The saved list is read on a worker while Qt starts and the window is
-    // built. The path is the one applicationFilePath() gives once the
-    // application exists; were they ever to differ, the window reads the
-    // list itself.
+    // built, from the program's path as the window gets it below. Where that
+    // path is only known once the application exists (Windows), the window
+    // reads the list itself.
     lancer_lecture_du_demarrage(executable);
 
     QApplication application(argc, argv);
@@ -49,7 +48,7 @@ int main(int argc, char* argv[])
     QGuiApplication::setDesktopFileName(QStringLiteral("org.talvoreen.Talvoreen"));
     environnement_qt::charger_traductions(application);
     environnement_qt::reglages_qt_sans_fichier();
-    TForm1 Form1(QApplication::applicationFilePath());
+    TForm1 Form1(chemin_executable());
     instance_unique::sur_appel([&Form1](const QByteArray& jeton) { systeme::ramener_devant(&Form1, jeton); });
     Form1.show();
     return application.exec();

@@ -8,6 +8,8 @@
 // functions taking a Plateforme apply the rule of that system (posix: every
 // system but Windows) whatever the system the program runs on.
 
+#include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 
 #include <string>
@@ -40,6 +42,20 @@ std::string fichier_parametres_de(const std::string& executable, Plateforme p);
 // so a root folder gives a doubled separator ("D:\\" + "\\dictionnaires").
 std::string joindre_chemin(const std::string& dossier, const std::string& nom);
 std::string joindre_chemin(const std::string& dossier, const std::string& nom, Plateforme p);
+
+// A path as the system gives it, carried in a QString. Everywhere but on
+// Windows a path is a string of bytes, and not every such string is UTF-8:
+// a folder may be named with the byte FF. Qt reads such a byte as U+FFFD and
+// then names another file; here the bytes that form UTF-8 become their
+// characters, and every other byte b becomes the lone surrogate U+DC00 + b,
+// which no UTF-8 decodes to. So a path taken from the system and handed back
+// through octets_de_chemin reaches the very same file. On Windows paths are
+// UTF-16, and Qt's own strings already hold them whole.
+QString chemin_de_octets(QByteArrayView octets);
+// Returns the system's bytes of a path: UTF-8, each U+DC80 to U+DCFF as the
+// byte it stands for. Any other lone surrogate, which names no file here,
+// goes as U+FFFD.
+QByteArray octets_de_chemin(const QString& chemin);
 
 // The same rules on the system's own paths (this system's separator). Only
 // ASCII characters separate, so any name the system allows goes through.

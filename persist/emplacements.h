@@ -11,9 +11,11 @@
 //   <prefix>/games/talvoreen
 //   <prefix>/share/games/talvoreen/dictionnaires/
 // and is shared by every player: each player's settings and results log go
-// to that player's data folder (QStandardPaths::AppDataLocation), under the
-// same names, and the lists are read from the installed data folder.
+// to that player's data folder (where QStandardPaths::AppDataLocation is),
+// under the same names, and the lists are read from the installed data folder.
 // The layout alone decides, never write permission (root can write anywhere).
+// Every path here is carried as persist/chemins.h says, so that a folder
+// named with a byte that is not UTF-8 is found like any other.
 
 #include <QByteArray>
 #include <QString>
@@ -25,6 +27,16 @@ struct Emplacements {
     QString dossier_listes;      // the shipped lists; the first start plays one of them
 };
 
+// Returns the path of the running program, as the system names it; empty
+// when it cannot be known (on Windows, before the QCoreApplication exists).
+QString chemin_executable();
+
+// Returns the player's data folder for this program: on Windows the one
+// QStandardPaths gives for AppDataLocation; elsewhere the same folder,
+// $XDG_DATA_HOME or $HOME/.local/share followed by the organisation and
+// application names, with every byte of the variables kept.
+QString dossier_donnees_joueur();
+
 // Returns the installed lists folder when `executable` sits in the installed
 // layout: its folder is named "games", holds no "dictionnaires" of its own,
 // and <prefix>/share/games/talvoreen/dictionnaires exists. Empty otherwise.
@@ -34,7 +46,7 @@ QString dossier_listes_installees(const QString& executable);
 // `donnees_joueur` is the player's data folder, used by an installed game.
 Emplacements emplacements_de(const QString& executable, const QString& donnees_joueur);
 
-// Same, with the player's data folder taken from QStandardPaths.
+// Same, with the player's data folder from dossier_donnees_joueur().
 Emplacements emplacements_de(const QString& executable);
 
 // Returns bytes that name the player's files (settings and results log) of

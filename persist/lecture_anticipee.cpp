@@ -4,12 +4,11 @@
 #include "persist/lecture_anticipee.h"
 
 #include "persist/chemins.h"
+#include "persist/fichiers.h"
 #include "persist/parametres.h"
 #include "wordlist/liberation.h"
 
 #include <QDir>
-#include <QFile>
-#include <QFileInfo>
 
 #include <algorithm>
 #include <future>
@@ -66,9 +65,9 @@ std::optional<EnAvance>& en_avance()
     return e;
 }
 
-std::string chemin_systeme(const QString& chemin)
+std::string octets_systeme(const QString& chemin)
 {
-    return QFile::encodeName(chemin).toStdString();
+    return octets_de_chemin(chemin).toStdString();
 }
 
 }  // namespace
@@ -76,12 +75,12 @@ std::string chemin_systeme(const QString& chemin)
 std::optional<DemandeLecture> liste_du_demarrage(const Emplacements& emplacements)
 {
     const QString& fichier = emplacements.fichier_parametres;
-    if (fichier.isEmpty() || !QFileInfo::exists(fichier))
+    if (fichier.isEmpty() || !existe(fichier))
         return std::nullopt;
     const std::vector<std::string> lignes = LireParametres(fichier, 5);
     DemandeLecture d;
     d.chemin = joindre_chemin(chemin_de_valeur(lignes[0]), chemin_de_valeur(lignes[1]));
-    if (!QFileInfo(d.chemin).isFile())
+    if (!est_fichier(d.chemin))
         return std::nullopt;
     const std::optional<std::int32_t> choix = convertir_entier(lignes[2], 0);
     if (!choix || !convertir_entier(lignes[3], 0) || !convertir_entier(lignes[4], 0))
@@ -101,7 +100,7 @@ void lancer_lecture_du_demarrage(const QString& executable, LecteurListe lecteur
 void lire_en_avance(const DemandeLecture& demande, LecteurListe lecteur)
 {
     oublier_lecture_en_avance();
-    const std::string chemin = chemin_systeme(demande.chemin);
+    const std::string chemin = octets_systeme(demande.chemin);
     const int longueur_min = demande.longueur_min;
     auto lire = [chemin, longueur_min, lecteur = std::move(lecteur)] {
         Lecture l;
@@ -133,7 +132,7 @@ std::optional<ResultatLecture> prendre_lecture_en_avance(const QString& chemin, 
         return std::nullopt;
     }
     Lecture l = e->lecture.get();
-    if (l.resultat.etat != ResultatLecture::Etat::lue || !(empreinte(chemin_systeme(chemin)) == l.fichier)) {
+    if (l.resultat.etat != ResultatLecture::Etat::lue || !(empreinte(octets_systeme(chemin)) == l.fichier)) {
         liberer_en_arriere_plan(std::move(l));
         return std::nullopt;
     }

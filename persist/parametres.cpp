@@ -3,14 +3,13 @@
 
 #include "persist/parametres.h"
 
+#include "persist/chemins.h"
 #include "persist/ecriture_sure.h"
+#include "persist/fichiers.h"
 #include "wordlist/cp1252.h"
 
-#include <QFile>
-#include <QFileInfo>
-#include <QStringDecoder>
-
 #include <array>
+#include <fstream>
 #include <optional>
 #include <vector>
 
@@ -30,20 +29,21 @@ Etat lire_lignes(const QString& fichier, std::size_t max, std::vector<std::strin
     lignes.clear();
     if (max == 0)
         return Etat::lu;
-    QFile f(fichier);
-    if (!f.open(QIODevice::ReadOnly))
-        return QFileInfo::exists(f.fileName()) ? Etat::illisible : Etat::absent;
+    std::ifstream f(chemin_systeme(fichier), std::ios::binary);
+    if (!f.is_open())
+        return existe(fichier) ? Etat::illisible : Etat::absent;
 
     std::string courante;
     bool apres_cr = false;
     bool fin = false;
     std::array<char, 64 * 1024> tampon;
     while (!fin) {
-        const qint64 n = f.read(tampon.data(), tampon.size());
-        if (n < 0)
+        f.read(tampon.data(), std::streamsize(tampon.size()));
+        const std::streamsize n = f.gcount();
+        if (f.bad())
             return Etat::illisible;
         fin = n == 0;
-        for (qint64 i = 0; i < n && !fin; ++i) {
+        for (std::streamsize i = 0; i < n && !fin; ++i) {
             const char c = tampon[i];
             if (apres_cr) {
                 apres_cr = false;
@@ -211,18 +211,14 @@ std::string valeur_de_chemin(const QString& chemin)
     std::string octets = depuis_qstring(chemin, &complet);
     if (complet && !octets.starts_with(marque_utf8))
         return octets;
-    const QByteArray utf8 = chemin.toUtf8();
-    return std::string(marque_utf8) + std::string(utf8.constData(), std::size_t(utf8.size()));
+    return std::string(marque_utf8) + octets_de_chemin(chemin).toStdString();
 }
 
 QString chemin_de_valeur(const std::string& valeur)
 {
     if (valeur.starts_with(marque_utf8)) {
         const std::string_view reste = std::string_view(valeur).substr(marque_utf8.size());
-        QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-        const QString chemin = utf8.decode(QByteArrayView(reste.data(), qsizetype(reste.size())));
-        if (!utf8.hasError())
-            return chemin;
+        return chemin_de_octets(QByteArrayView(reste.data(), qsizetype(reste.size())));
     }
     return vers_qstring(valeur);
 }

@@ -56,8 +56,10 @@ std::int32_t EntierOuDefaut(const std::string& texte, std::int32_t defaut);
 
 // Lines 1 and 2 hold a path: Windows-1252 bytes when that code page can
 // hold it, so files written elsewhere keep reading the same. A path it cannot
-// hold (a Cyrillic folder name) is written as UTF-8 after the UTF-8
-// byte-order mark EF BB BF, which no Windows-1252 path begins with: the line
+// hold (a Cyrillic folder name) is written after the UTF-8 byte-order mark
+// EF BB BF, which no Windows-1252 path begins with, as the system's bytes of
+// the path (persist/chemins.h): UTF-8 for a name that is text, and any byte
+// that is not UTF-8 (a folder named with the byte FF) as itself. The line
 // then reads back as the same path here, and as a missing list (the file
 // chooser opens) to a reader that knows only Windows-1252.
 std::string valeur_de_chemin(const QString& chemin);

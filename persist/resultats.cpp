@@ -5,10 +5,10 @@
 
 #include "persist/chemins.h"
 #include "persist/ecriture_sure.h"
-#include "wordlist/cp1252.h"
+#include "persist/fichiers.h"
 
-#include <QFile>
-#include <QFileInfo>
+#include <fstream>
+#include <system_error>
 
 std::string CompleterEspaces(std::string_view texte, int n, char c)
 {
@@ -49,16 +49,19 @@ std::string normaliser_fins_de_ligne(std::string_view texte)
 Lecture charger_journal(const QString& chemin, std::string& texte)
 {
     texte.clear();
-    QFile f(chemin);
-    if (!f.open(QIODevice::ReadOnly))
-        return QFileInfo::exists(f.fileName()) ? Lecture::illisible : Lecture::absent;
+    const std::filesystem::path systeme = chemin_systeme(chemin);
+    std::ifstream f(systeme, std::ios::binary);
+    if (!f.is_open())
+        return existe(chemin) ? Lecture::illisible : Lecture::absent;
     std::string brut;
-    if (f.size() > 0)
-        brut.reserve(static_cast<std::size_t>(f.size()));
+    std::error_code erreur;
+    if (const auto taille = std::filesystem::file_size(systeme, erreur); !erreur)
+        brut.reserve(static_cast<std::size_t>(taille));
     char tampon[64 * 1024];
     for (;;) {
-        const qint64 n = f.read(tampon, sizeof tampon);
-        if (n < 0)
+        f.read(tampon, sizeof tampon);
+        const std::streamsize n = f.gcount();
+        if (f.bad())
             return Lecture::illisible;
         if (n == 0)
             break;

@@ -10,6 +10,7 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QMessageBox>
+#include <QProcess>
 #include <QTest>
 
 std::string w(const char* utf8)
@@ -131,4 +132,23 @@ int BancFenetre::executer(QDialog& d)
     if (qobject_cast<dialogues::DialogueInformation*>(&d))
         return 1;
     return 0;
+}
+
+PartiePilotee jouer_partie_pilotee(const QString& programme, const QStringList& arguments, const QString& maison)
+{
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    env.insert(QStringLiteral("HOME"), maison);
+    p.setProcessEnvironment(env);
+    p.start(programme, arguments);
+    PartiePilotee partie;
+    partie.finie = p.waitForFinished(30000);
+    if (!partie.finie) {
+        p.kill();
+        p.waitForFinished();
+    }
+    partie.code = p.exitCode();
+    partie.sortie = p.readAllStandardOutput().trimmed();
+    return partie;
 }

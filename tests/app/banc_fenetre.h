@@ -76,3 +76,14 @@ private:
 
 // The Windows-1252 bytes of a UTF-8 literal.
 std::string w(const char* utf8);
+
+// What a run of the driven game (tests/app/partie_pilotee) left.
+struct PartiePilotee {
+    bool finie = false;  // it ended by itself within 30 s (killed otherwise)
+    int code = -1;
+    QByteArray sortie;   // the number of end-of-game dialogs it showed
+};
+
+// Runs the driven game `programme` with `arguments`, offscreen, with HOME at
+// `maison`, and waits for its end.
+PartiePilotee jouer_partie_pilotee(const QString& programme, const QStringList& arguments, const QString& maison);

@@ -3,10 +3,14 @@
 
 // The game played without a player, for the tests that wait for the program
 // to end by itself. Arguments: the program's path (its folder holds the
-// lists), then a starts-with pattern whose extract is played at once. Every
+// lists), or "-" for this program's own path as the game finds it (a copy
+// placed in the game's folder), then a starts-with pattern whose extract is
+// played at once. Every
 // end-of-game dialog is answered "Quitter" and every confirmation "&Oui".
 // Prints the number of end-of-game dialogs shown.
 #include "app/Unit1.h"
+#include "persist/chemins.h"
+#include "persist/emplacements.h"
 #include "platform/controles.h"
 #include "platform/dialogues.h"
 
@@ -29,7 +33,8 @@ int main(int argc, char* argv[])
         }
         return int(dialogues::Oui);
     });
-    TForm1 fenetre(QString::fromLocal8Bit(argv[1]));
+    const QByteArray programme(argv[1]);
+    TForm1 fenetre(programme == "-" ? chemin_executable() : chemin_de_octets(programme));
     fenetre.show();
     const QString motif = QString::fromLocal8Bit(argv[2]);
     QTimer::singleShot(0, &fenetre, [&] {

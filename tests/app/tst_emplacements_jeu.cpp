@@ -3,7 +3,8 @@
 
 // The game's files in use: two players on one installed game keep their own
 // settings and results, and a game in a folder whose name Windows-1252
-// cannot hold starts, saves, and finds everything again at the next start.
+// cannot hold, or that is not even UTF-8, starts, saves, and finds
+// everything again at the next start.
 #include "banc_fenetre.h"
 
 #include "platform/controles.h"
@@ -11,6 +12,10 @@
 
 #include <QPushButton>
 #include <QTest>
+
+#include <cstdio>
+
+#include <unistd.h>
 
 namespace {
 
@@ -46,6 +51,14 @@ private slots:
     void initTestCase();
     void deux_joueurs_sur_une_installation();
     void dossier_cyrillique_puis_redemarrage();
+    void dossier_de_tout_nom_data();
+    void dossier_de_tout_nom();
+
+private:
+    // Gives the folder `preparation` the name `jeu` (bytes), plays one game
+    // there through `lien`, then gives the folder its name back.
+    void jouer_sous_son_nom(const QByteArray& preparation, const QByteArray& jeu, const QString& lien,
+                            const QString& maison);
 };
 
 void TestEmplacementsJeu::initTestCase()
@@ -148,6 +161,82 @@ void TestEmplacementsJeu::dossier_cyrillique_puis_redemarrage()
     QCOMPARE(f.etat.mot_tire, std::string("pomme"));
     QCOMPARE(f.Label15->text(), nom_liste);
     QCOMPARE(f.Memo1->nombre_lignes(), 1);
+}
+
+void TestEmplacementsJeu::dossier_de_tout_nom_data()
+{
+    QTest::addColumn<QByteArray>("nom");         // the folder's name, bytes on the disk
+    QTest::addColumn<QByteArray>("en_ligne_1");  // the name in settings line 1
+    QTest::addColumn<bool>("marque");            // line 1 after the UTF-8 mark
+    QTest::newRow("byte FF, not UTF-8") << QByteArray("bad\xFF" "dir") << QByteArray("bad\xFF" "dir") << true;
+    QTest::newRow("Latin-1 byte, not UTF-8") << QByteArray("caf\xE9") << QByteArray("caf\xE9") << true;
+    const QByteArray igra("\xD0\x98\xD0\xB3\xD1\x80\xD0\xB0");  // "Игра"
+    QTest::newRow("Cyrillic, UTF-8") << igra << igra << true;
+    QTest::newRow("Windows-1252 accent") << QByteArray("\xC3\xA9t\xC3\xA9") << QByteArray("\xE9t\xE9") << false;
+}
+
+void TestEmplacementsJeu::jouer_sous_son_nom(const QByteArray& preparation, const QByteArray& jeu,
+                                             const QString& lien, const QString& maison)
+{
+    QVERIFY(std::rename(preparation.constData(), jeu.constData()) == 0);
+    const PartiePilotee p = jouer_partie_pilotee(lien, {QStringLiteral("-"), QStringLiteral("chat")}, maison);
+    QVERIFY(std::rename(jeu.constData(), preparation.constData()) == 0);
+    QVERIFY2(p.finie, "the program did not end");
+    QCOMPARE(p.code, 0);
+    QCOMPARE(p.sortie, QByteArray("1"));
+}
+
+// The driven game, copied into the folder as "talvoreen", finds its own path
+// as the program does. The folder is filled and read under an ASCII name,
+// through Qt's own file classes, and bears its real name only while the
+// game runs.
+void TestEmplacementsJeu::dossier_de_tout_nom()
+{
+    QFETCH(QByteArray, nom);
+    QFETCH(QByteArray, en_ligne_1);
+    QFETCH(bool, marque);
+
+    QTemporaryDir racine, maison;
+    QVERIFY(racine.isValid() && maison.isValid());
+    const QString preparation = racine.filePath(QStringLiteral("preparation"));
+    QVERIFY(QDir().mkpath(preparation + QStringLiteral("/dictionnaires")));
+    {
+        QFile liste(preparation + QStringLiteral("/dictionnaires/mini liste 1461 mots.txt"));
+        QVERIFY(liste.open(QIODevice::WriteOnly));
+        liste.write("chat;animal\r\nchien;ami\r\n");
+    }
+    QVERIFY(QFile::copy(QStringLiteral(TALVOREEN_PARTIE_PILOTEE), preparation + QStringLiteral("/talvoreen")));
+    const QByteArray jeu = QFile::encodeName(racine.path()) + '/' + nom;
+    const QString lien = racine.filePath(QStringLiteral("lien"));
+    QVERIFY(::symlink((jeu + "/talvoreen").constData(), QFile::encodeName(lien).constData()) == 0);
+
+    const QByteArray ligne_1 = (marque ? QByteArray("\xEF\xBB\xBF") : QByteArray()) + QFile::encodeName(racine.path())
+                               + '/' + en_ligne_1 + "/dictionnaires";
+    const QByteArray partie("<chat>=4        \tgagn\xE9\t4 ok\t0 faux\r\n");
+    const QString ini = preparation + QStringLiteral("/talvoreen.ini");
+    const QString mem = preparation + QStringLiteral("/mem_1.txt");
+
+    jouer_sous_son_nom(QFile::encodeName(preparation), jeu, lien, maison.path());
+    if (QTest::currentTestFailed())
+        return;
+    QCOMPARE(lire(ini), dix_lignes({ligne_1, "mini liste 1461 mots.txt", "0", "3", "11597567"}));
+    QCOMPARE(lire(mem), partie);
+
+    // Another tries setting: kept only if the restart reads this very file.
+    const QByteArray autres_essais = dix_lignes({ligne_1, "mini liste 1461 mots.txt", "0", "1", "11597567"});
+    {
+        QFile f(ini);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(autres_essais);
+    }
+    jouer_sous_son_nom(QFile::encodeName(preparation), jeu, lien, maison.path());
+    if (QTest::currentTestFailed())
+        return;
+    QCOMPARE(lire(ini), autres_essais);
+    QCOMPARE(lire(mem), partie + partie);
+    // Nothing was written anywhere else.
+    QCOMPARE(QDir(racine.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot | QDir::System),
+             (QStringList{QStringLiteral("lien"), QStringLiteral("preparation")}));
 }
 
 QTEST_MAIN(TestEmplacementsJeu)

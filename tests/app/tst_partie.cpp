@@ -11,7 +11,6 @@
 #include "wordlist/cp1252.h"
 
 #include <QKeyEvent>
-#include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -487,20 +486,12 @@ void TestPartie::quitter_pendant_une_chaine_de_victoires()
         QVERIFY(l.open(QIODevice::WriteOnly));
         l.write("chat;animal\r\nchien;ami\r\n");
     }
-    QProcess p;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    env.insert(QStringLiteral("HOME"), maison.path());
-    p.setProcessEnvironment(env);
-    p.start(QStringLiteral(TALVOREEN_PARTIE_PILOTEE), {jeu.filePath(QStringLiteral("talvoreen")), QStringLiteral("chat")});
-    const bool fini = p.waitForFinished(30000);
-    if (!fini) {
-        p.kill();
-        p.waitForFinished();
-    }
-    QVERIFY2(fini, "the program did not end");
-    QCOMPARE(p.exitCode(), 0);
-    QCOMPARE(p.readAllStandardOutput().trimmed(), QByteArray("1"));
+    const PartiePilotee p = jouer_partie_pilotee(
+        QStringLiteral(TALVOREEN_PARTIE_PILOTEE), {jeu.filePath(QStringLiteral("talvoreen")), QStringLiteral("chat")},
+        maison.path());
+    QVERIFY2(p.finie, "the program did not end");
+    QCOMPARE(p.code, 0);
+    QCOMPARE(p.sortie, QByteArray("1"));
     QFile mem(jeu.filePath(QStringLiteral("mem_1.txt")));
     QVERIFY(mem.open(QIODevice::ReadOnly));
     QCOMPARE(mem.readAll(), QByteArray("<chat>=4        \tgagn\xE9\t4 ok\t0 faux\r\n"));

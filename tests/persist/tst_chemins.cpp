@@ -2,10 +2,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Paths: folder, file name, settings file and joined paths, under the rules
-// of both systems.
+// of both systems, and the system's bytes of a path carried whole.
 
 #include "persist/chemins.h"
 
+#include <QRandomGenerator>
 #include <QTest>
 
 Q_DECLARE_METATYPE(Plateforme)
@@ -23,6 +24,10 @@ private slots:
     void joindre_data();
     void joindre();
     void plateforme_de_construction();
+    void octets_du_systeme_data();
+    void octets_du_systeme();
+    void octets_quelconques_rendus_tels_quels();
+    void regles_sur_un_nom_hors_utf8();
 };
 
 void TestChemins::dossier_data()
@@ -144,6 +149,77 @@ void TestChemins::plateforme_de_construction()
     QCOMPARE(QByteArray::fromStdString(fichier_parametres_de(std::string("/opt/v1.2/jeu"))), QByteArray("/opt/v1.2/jeu.ini"));
     QCOMPARE(QByteArray::fromStdString(joindre_chemin(std::string("/"), "mem_1.txt")), QByteArray("//mem_1.txt"));
 #endif
+}
+
+void TestChemins::octets_du_systeme_data()
+{
+    QTest::addColumn<QByteArray>("octets");
+    QTest::addColumn<QString>("chemin");
+    const auto e = [](char16_t octet) { return QChar(char16_t(0xDC00 + octet)); };
+    QTest::newRow("ASCII") << QByteArray("/opt/jeu") << QStringLiteral("/opt/jeu");
+    QTest::newRow("UTF-8 accents and Cyrillic") << QByteArray("/\xC3\xA9t\xC3\xA9/\xD0\x98")
+                                                << QStringLiteral("/\u00e9t\u00e9/\u0418");
+    QTest::newRow("UTF-8 beyond U+FFFF") << QByteArray("/\xF0\x9F\x98\x80") << QStringLiteral("/\U0001F600");
+    // Its second UTF-16 unit, DC80, is also the escape of the byte 80.
+    QTest::newRow("UTF-8 beyond U+FFFF ending like an escape") << QByteArray("/\xF0\x9F\x92\x80")
+                                                               << QStringLiteral("/\U0001F480");
+    QTest::newRow("byte FF") << QByteArray("/bad\xFF" "dir") << QStringLiteral("/bad") + e(0xFF) + QStringLiteral("dir");
+    QTest::newRow("Latin-1 byte alone") << QByteArray("caf\xE9") << QStringLiteral("caf") + e(0xE9);
+    QTest::newRow("sequence cut by the end") << QByteArray("a\xE2\x82") << QStringLiteral("a") + e(0xE2) + e(0x82);
+    QTest::newRow("sequence cut by ASCII") << QByteArray("\xE2\x82/") << QString(e(0xE2)) + e(0x82) + QStringLiteral("/");
+    QTest::newRow("continuation byte alone") << QByteArray("\x80") << QString(e(0x80));
+    QTest::newRow("overlong slash") << QByteArray("\xC0\xAF") << QString(e(0xC0)) + e(0xAF);
+    // Decoded, it would be the very character that stands for the byte FF.
+    QTest::newRow("encoded surrogate") << QByteArray("\xED\xB3\xBF") << QString(e(0xED)) + e(0xB3) + e(0xBF);
+    QTest::newRow("beyond U+10FFFF") << QByteArray("\xF4\x90\x80\x80")
+                                     << QString(e(0xF4)) + e(0x90) + e(0x80) + e(0x80);
+    QTest::newRow("escape after a character beyond U+FFFF") << QByteArray("\xF0\x9F\x98\x80\xFF")
+                                                             << QStringLiteral("\U0001F600") + e(0xFF);
+}
+
+// Every byte string is carried in a QString and given back the same.
+void TestChemins::octets_du_systeme()
+{
+    QFETCH(QByteArray, octets);
+    QFETCH(QString, chemin);
+    QCOMPARE(chemin_de_octets(octets), chemin);
+    QCOMPARE(octets_de_chemin(chemin), octets);
+}
+
+// Random byte strings, half of their pieces well-formed UTF-8 (of every
+// length) and half single bytes of any value, cut or joined as it happens.
+void TestChemins::octets_quelconques_rendus_tels_quels()
+{
+    QRandomGenerator hasard(1461);
+    for (int essai = 0; essai < 20000; ++essai) {
+        QByteArray octets;
+        for (int morceau = hasard.bounded(1, 6); morceau > 0; --morceau) {
+            if (hasard.bounded(2)) {
+                octets += char(hasard.bounded(256));
+            } else {
+                char32_t c = hasard.bounded(0x110000);
+                if (c >= 0xD800 && c <= 0xDFFF)
+                    c = 0xFFFD;
+                octets += QString::fromUcs4(&c, 1).toUtf8();
+            }
+        }
+        const QString chemin = chemin_de_octets(octets);
+        if (octets_de_chemin(chemin) != octets || chemin_de_octets(octets_de_chemin(chemin)) != chemin)
+            QFAIL(("not given back: " + octets.toHex(' ')).constData());
+    }
+}
+
+// The rules on the system's paths keep the bytes of the names they cut.
+void TestChemins::regles_sur_un_nom_hors_utf8()
+{
+    if (plateforme_courante() == Plateforme::windows)
+        QSKIP("Windows paths are UTF-16: Qt's strings hold them whole");
+    const QString executable = chemin_de_octets("/tmp/bad\xFF" "dir/talvoreen");
+    QCOMPARE(octets_de_chemin(dossier_de(executable)), QByteArray("/tmp/bad\xFF" "dir"));
+    QCOMPARE(octets_de_chemin(nom_de(chemin_de_octets("/tmp/caf\xE9"))), QByteArray("caf\xE9"));
+    QCOMPARE(octets_de_chemin(fichier_parametres_de(executable)), QByteArray("/tmp/bad\xFF" "dir/talvoreen.ini"));
+    QCOMPARE(octets_de_chemin(joindre_chemin(dossier_de(executable), QStringLiteral("mem_1.txt"))),
+             QByteArray("/tmp/bad\xFF" "dir/mem_1.txt"));
 }
 
 QTEST_GUILESS_MAIN(TestChemins)

@@ -11,9 +11,11 @@
 
 #include <QDateTime>
 #include <QDir>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cstdio>
 #include <future>
 #include <new>
 
@@ -53,6 +55,7 @@ private slots:
     void liste_lue_au_demarrage_data();
     void liste_lue_au_demarrage();
     void servie_une_fois_comme_une_lecture_directe();
+    void dossier_hors_utf8_lu_en_avance();
     void autre_demande_non_servie_data();
     void autre_demande_non_servie();
     void fichier_change_depuis_relu_data();
@@ -145,6 +148,30 @@ void TestLectureAnticipee::servie_une_fois_comme_une_lecture_directe()
 
     // A second load of the same list reads it itself.
     QVERIFY(!prendre_lecture_en_avance(chemin, 5));
+}
+
+// A game in a folder named with the byte FF: the start-up finds its
+// settings, reads the list they name and hands it over.
+void TestLectureAnticipee::dossier_hors_utf8_lu_en_avance()
+{
+    QTemporaryDir racine;
+    const QString preparation = racine.filePath(QStringLiteral("preparation"));
+    const QByteArray jeu = QFile::encodeName(racine.path()) + "/bad\xFF" "dir";
+    const QString listes = chemin_de_octets(jeu + "/dictionnaires");
+    QVERIFY(QDir().mkpath(preparation + QStringLiteral("/dictionnaires")));
+    QVERIFY(ecrire_octets(preparation + QStringLiteral("/dictionnaires/ma liste.txt"), octets(liste_accents)));
+    QVERIFY(ecrire_octets(preparation + QStringLiteral("/talvoreen.ini"),
+                          dix_lignes({octets(valeur_de_chemin(listes)), "ma liste.txt", "1", "3", "0"})));
+    // Qt's own file classes cannot reach the folder once it bears that name.
+    QVERIFY(std::rename(QFile::encodeName(preparation).constData(), jeu.constData()) == 0);
+    const auto rendre_le_nom = qScopeGuard(
+        [&] { std::rename(jeu.constData(), QFile::encodeName(preparation).constData()); });
+
+    lancer_lecture_du_demarrage(chemin_de_octets(jeu + "/talvoreen"));
+    const std::optional<ResultatLecture> lu =
+        prendre_lecture_en_avance(joindre_chemin(listes, QStringLiteral("ma liste.txt")), 5);
+    QVERIFY(lu);
+    QCOMPARE(lu->liste.mots.en_vecteur(), (std::vector<std::string>{"\xE9tag\xE8re", "abricot"}));
 }
 
 void TestLectureAnticipee::autre_demande_non_servie_data()

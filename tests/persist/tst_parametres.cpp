@@ -4,6 +4,7 @@
 // The settings file: reading a line, rewriting one line of ten, the integer
 // conversion of its numeric lines, and the five lines saved at close.
 
+#include "persist/chemins.h"
 #include "persist/parametres.h"
 
 #include "outils_fichiers.h"
@@ -415,6 +416,10 @@ void TestParametres::chemin_dans_une_ligne_data()
     // Its Windows-1252 bytes would read back as a marked line.
     QTest::newRow("commence comme la marque")
         << QStringLiteral("\u00ef\u00bb\u00bf/x") << marque + QStringLiteral("\u00ef\u00bb\u00bf/x").toUtf8();
+    // The system's own bytes after the mark, where a byte is not UTF-8.
+    QTest::newRow("octet FF d'un nom de dossier")
+        << chemin_de_octets("/home/bad\xFF" "dir") << marque + "/home/bad\xFF" "dir";
+    QTest::newRow("octet Latin-1 seul") << chemin_de_octets("/home/caf\xE9") << marque + "/home/caf\xE9";
     QTest::newRow("vide") << QString() << QByteArray();
 }
 

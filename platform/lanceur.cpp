@@ -3,6 +3,8 @@
 
 #include "platform/lanceur.h"
 
+#include "persist/chemins.h"
+
 #include <QDesktopServices>
 #include <QProcess>
 #include <QUrl>
@@ -26,7 +28,7 @@ bool lancer_vraiment(const Lancement& l)
     case Lancement::Genre::fichier:
         if (l.cible.isEmpty())
             return false;
-        return QDesktopServices::openUrl(QUrl::fromLocalFile(l.cible));
+        return QDesktopServices::openUrl(adresse_fichier(l.cible));
     case Lancement::Genre::programme:
         if (l.cible.isEmpty())
             return false;
@@ -42,6 +44,16 @@ Executeur& executeur_courant()
 }
 
 } // namespace
+
+QUrl adresse_fichier(const QString& chemin)
+{
+    // A path starting at "/" is the system's bytes (persist/chemins.h): each
+    // one is percent-encoded, which QUrl keeps as it is even where the bytes
+    // are not UTF-8. Any other path (Windows) is Qt's to write.
+    if (!chemin.startsWith(u'/'))
+        return QUrl::fromLocalFile(chemin);
+    return QUrl::fromEncoded("file://" + octets_de_chemin(chemin).toPercentEncoding("/"), QUrl::StrictMode);
+}
 
 bool lancer(const Lancement& lancement)
 {

@@ -7,6 +7,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <QUrl>
 
 #include <functional>
 
@@ -24,6 +25,11 @@ struct Lancement {
 };
 
 using Executeur = std::function<bool(const Lancement&)>;
+
+// Returns the address of a local file (a path carried as persist/chemins.h
+// says), as a file launch hands it to the desktop: every byte of the name
+// kept, a byte that is not UTF-8 included.
+QUrl adresse_fichier(const QString& chemin);
 
 // Starts the launch without waiting; returns false when it could not start.
 bool lancer(const Lancement& lancement);

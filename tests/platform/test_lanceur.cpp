@@ -2,9 +2,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Launches of outside programs: the replaceable runner, web addresses only
-// for the browser, and programs started with an argument vector.
+// for the browser, files named by every byte of their paths, and programs
+// started with an argument vector.
 
 #include "platform/lanceur.h"
+
+#include "persist/chemins.h"
 
 #include <QFileInfo>
 #include <QStandardPaths>
@@ -22,6 +25,8 @@ private slots:
     void executeur_remplace_voit_le_lancement();
     void adresse_non_web_refusee_data();
     void adresse_non_web_refusee();
+    void adresse_de_fichier_data();
+    void adresse_de_fichier();
     void programme_recoit_ses_arguments_sans_shell();
     void programme_absent_echoue();
 };
@@ -58,6 +63,30 @@ void TestLanceur::adresse_non_web_refusee()
 {
     QFETCH(QString, adresse);
     QVERIFY(!lanceur::lancer({Lancement::Genre::adresse, adresse, {}}));
+}
+
+void TestLanceur::adresse_de_fichier_data()
+{
+    QTest::addColumn<QByteArray>("chemin");  // the system's bytes
+    QTest::addColumn<QByteArray>("adresse");
+    QTest::newRow("byte FF, not UTF-8, kept")
+        << QByteArray("/tmp/bad\xFF" "dir/mini liste.txt") << QByteArray("file:///tmp/bad%FFdir/mini%20liste.txt");
+    QTest::newRow("Latin-1 byte kept") << QByteArray("/home/caf\xE9/l.txt") << QByteArray("file:///home/caf%E9/l.txt");
+    QTest::newRow("Cyrillic in UTF-8")
+        << QByteArray("/home/\xD0\x98\xD0\xB3\xD1\x80\xD0\xB0/l.txt")
+        << QByteArray("file:///home/%D0%98%D0%B3%D1%80%D0%B0/l.txt");
+    QTest::newRow("characters that mean something in an address")
+        << QByteArray("/a b/#1?x=%41&y.txt") << QByteArray("file:///a%20b/%231%3Fx%3D%2541%26y.txt");
+}
+
+// The desktop's opener (xdg-open) gets the address as written here.
+void TestLanceur::adresse_de_fichier()
+{
+    QFETCH(QByteArray, chemin);
+    QFETCH(QByteArray, adresse);
+    const QUrl url = lanceur::adresse_fichier(chemin_de_octets(chemin));
+    QVERIFY(url.isValid());
+    QCOMPARE(url.toEncoded(), adresse);
 }
 
 void TestLanceur::programme_recoit_ses_arguments_sans_shell()

@@ -14,6 +14,7 @@
 #include "persist/parametres.h"
 #include "persist/resultats.h"
 #include "platform/accessibilite.h"
+#include "platform/clavier_lettres.h"
 #include "platform/controles.h"
 #include "platform/dialogues.h"
 #include "platform/fermeture.h"
@@ -124,7 +125,7 @@ TForm1::TForm1(const QString& executable, QWidget* parent)
     TROUVER(Etiquette, Label20); TROUVER(Etiquette, Label21); TROUVER(Etiquette, Label22);
     TROUVER(Etiquette, Label23); TROUVER(Etiquette, Label24); TROUVER(Etiquette, Label25);
     TROUVER(Etiquette, Label26); TROUVER(Etiquette, Label_definition);
-    TROUVER(Panneau, Panel_tirage_new_mot); TROUVER(Panneau, PanelAlphabet); TROUVER(Panneau, Panel1);
+    TROUVER(Panneau, Panel_tirage_new_mot); TROUVER(ClavierLettres, PanelAlphabet); TROUVER(Panneau, Panel1);
     TROUVER(Panneau, Panel2); TROUVER(Panneau, Panel3);
     TROUVER(QPushButton, SpeedButton1); TROUVER(QPushButton, Button1); TROUVER(QPushButton, Button2);
     TROUVER(QPushButton, Button3); TROUVER(QPushButton, Button_quitter); TROUVER(QPushButton, Button_web_mot);
@@ -535,6 +536,7 @@ void TForm1::PanelClick(QObject* Sender)
     const std::string legende = depuis_qstring(panneau->caption());
     const Pression pression =
         presser_lettre(etat, legende.empty() ? '\0' : legende[0], RadioGroup_nb_essais->itemIndex() == 4);
+    accessibilite::noter_resultat_lettre(panneau, resultat_lettre(pression));
 
     if (pression.casse != Casse::correcte) {
         // The list's name is a file name: any character the system allows, so it

@@ -17,6 +17,7 @@
 
 #include <string>
 
+class ClavierLettres;
 class Etiquette;
 class GroupeRadio;
 class ChampTexte;
@@ -44,7 +45,8 @@ public:
         *Label6, *Label7, *Label8, *Label9, *Label10, *Label11, *Label12, *Label13, *Label14,
         *Label15, *Label16, *Label17, *Label18, *Label19, *Label20, *Label21, *Label22, *Label23,
         *Label24, *Label25, *Label26, *Label_definition;
-    Panneau *Panel_tirage_new_mot, *PanelAlphabet, *Panel1, *Panel2, *Panel3;
+    Panneau *Panel_tirage_new_mot, *Panel1, *Panel2, *Panel3;
+    ClavierLettres* PanelAlphabet;
     QPushButton *SpeedButton1, *Button1, *Button2, *Button3, *Button_quitter, *Button_web_mot,
         *Button_extrait, *Button_jouer_avec_extrait, *Button_annuler;
     Memo* Memo1;

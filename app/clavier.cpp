@@ -6,6 +6,7 @@
 
 #include "app/disposition.h"
 #include "platform/accessibilite.h"
+#include "platform/clavier_lettres.h"
 #include "platform/controles.h"
 #include "wordlist/texte.h"
 

@@ -3,6 +3,7 @@
 
 #include "app/disposition.h"
 
+#include "platform/clavier_lettres.h"
 #include "platform/controles.h"
 #include "platform/memo_liste.h"
 
@@ -37,8 +38,8 @@ const std::array lignes = std::to_array<Controle>({
     {"Label16", Genre::etiquette, nullptr, 23, 624, 142, 23, "liste de mots =>", Police::arial, 20, clMaroon, 0, nullptr, true, sans_couleur},
     {"Label17", Genre::etiquette, nullptr, 1047, 604, 253, 13, "un double click sur le mot => recherche Web du mot  ", Police::fenetre, 0, sans_couleur, 0, nullptr, true, sans_couleur},
     {"Label18", Genre::etiquette, nullptr, 816, 736, 282, 13, "un double click sur ce fond pour changer la couleur du fond", Police::sans_serif, 11, clMaroon, 0, nullptr, true, sans_couleur},
-    {"Panel_tirage_new_mot", Genre::panneau, nullptr, 40, 320, 170, 41, "changer de mot", Police::sans_serif, 16, sans_couleur, 0, nullptr, true, sans_couleur},
-    {"PanelAlphabet", Genre::panneau, nullptr, 328, 376, 641, 225, "", Police::arial, 11, sans_couleur, 0, nullptr, true, sans_couleur},
+    {"Panel_tirage_new_mot", Genre::panneau_bouton, nullptr, 40, 320, 170, 41, "changer de mot", Police::sans_serif, 16, sans_couleur, 0, nullptr, true, sans_couleur},
+    {"PanelAlphabet", Genre::clavier, nullptr, 328, 376, 641, 225, "", Police::arial, 11, sans_couleur, 0, nullptr, true, sans_couleur},
     {"Memo1", Genre::memo, nullptr, 1008, 320, 345, 281, "Memo1", Police::fenetre, 0, sans_couleur, 0, "un double click => recherche Web du mot  ", true, sans_couleur},
     {"RadioGroup_longueur_mot", Genre::groupe_radio, nullptr, 40, 371, 170, 105, " longueur des mots ", Police::fenetre, 0, sans_couleur, 0, nullptr, true, sans_couleur},
     {"RadioGroup_nb_essais", Genre::groupe_radio, nullptr, 40, 488, 170, 116, " nombre de tentatives ", Police::fenetre, 0, sans_couleur, 0, nullptr, true, sans_couleur},
@@ -60,7 +61,7 @@ const std::array lignes = std::to_array<Controle>({
     {"Label12", Genre::etiquette, "Panel2", 449, 224, 16, 32, ">", Police::arial, 27, sans_couleur, 0, nullptr, true, sans_couleur},
     {"Edit_commencant_par", Genre::champ, "Panel2", 248, 125, 121, 32, "", Police::sans_serif, 20, sans_couleur, 0, "Entrée pour valider ou cliquer Extraire ", true, sans_couleur},
     {"Edit_contenant", Genre::champ, "Panel2", 248, 181, 121, 32, "", Police::sans_serif, 20, sans_couleur, 0, "Entrée pour valider ou cliquer Extraire ", true, sans_couleur},
-    {"Panel3", Genre::panneau, "Panel2", 712, 8, 33, 33, "X", Police::sans_serif, 20, sans_couleur, 0, nullptr, true, sans_couleur},
+    {"Panel3", Genre::panneau_bouton, "Panel2", 712, 8, 33, 33, "X", Police::sans_serif, 20, sans_couleur, 0, nullptr, true, sans_couleur},
     {"Button_extrait", Genre::bouton, "Panel2", 249, 227, 112, 30, "1- Extraction", Police::sans_serif, 16, sans_couleur, 0, " Création de l'extrait ", true, sans_couleur},
     {"Memo2", Genre::memo_liste, "Panel2", 488, 72, 249, 305, "Memo2", Police::fenetre, 0, sans_couleur, 0, nullptr, true, sans_couleur},
     {"Button_jouer_avec_extrait", Genre::bouton, "Panel2", 250, 280, 113, 30, "2- jouer avec", Police::sans_serif, 16, sans_couleur, 0, nullptr, true, sans_couleur},
@@ -107,8 +108,12 @@ QWidget* creer(const Controle& c, QWidget* parent)
             e->setCouleurFond(couleur_de(c.couleur_fond));
         return e;
     }
-    case Genre::panneau: {
-        auto* p = new Panneau(parent);
+    case Genre::panneau:
+    case Genre::panneau_bouton:
+    case Genre::clavier: {
+        auto* p = c.genre == Genre::clavier ? new ClavierLettres(parent) : new Panneau(parent);
+        if (c.genre == Genre::panneau_bouton)
+            p->setAuClavier(true);
         appliquer_commun(p, c);
         p->setCaption(texte);
         if (c.couleur_fond != sans_couleur) {

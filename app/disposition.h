@@ -13,8 +13,10 @@
 
 class QWidget;
 
-// memo_liste: a memo that shows a long list at once (see platform/memo_liste.h).
-enum class Genre { etiquette, panneau, bouton_rapide, bouton, memo, memo_liste, groupe_radio, champ };
+// memo_liste: a memo that shows a long list at once (see platform/memo_liste.h);
+// panneau_bouton: a panel that works as a button, also from the keyboard;
+// clavier: the panel of the letter keyboard (see platform/clavier_lettres.h).
+enum class Genre { etiquette, panneau, panneau_bouton, clavier, bouton_rapide, bouton, memo, memo_liste, groupe_radio, champ };
 enum class Police { fenetre, arial, sans_serif };
 
 inline constexpr QRgb sans_couleur = 0;  // no colour of its own

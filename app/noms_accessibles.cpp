@@ -31,7 +31,8 @@ constexpr Nom noms[] = {
     {"Label23", nullptr, "liste courante"},
     {"Label24", nullptr, "taille de l'extrait"},
     {"Label26", nullptr, "lettres de l'extrait"},
-    {"PanelAlphabet", "lettres", "cliquez une lettre pour la proposer"},
+    {"PanelAlphabet", "lettres",
+     "tapez ou cliquez une lettre pour la proposer, ou choisissez-la avec les flèches puis Espace"},
     {"Panel2", "création d'extraits", nullptr},
     {"Panel3", "fermer la création d'extraits", nullptr},
     {"Memo1", "résultats des parties", nullptr},
@@ -59,4 +60,11 @@ void nommer_controles(QWidget* client)
     }
     if (auto* masque = client->findChild<QWidget*>(QStringLiteral("Label_masque")))
         accessibilite::lire_en_masque(masque);
+}
+
+QString resultat_lettre(const Pression& pression)
+{
+    if (pression.casse != Casse::correcte)
+        return {};
+    return pression.dans_le_mot ? QStringLiteral("dans le mot") : QStringLiteral("pas dans le mot");
 }

@@ -3,6 +3,7 @@
 
 #include "platform/accessibilite.h"
 
+#include "platform/clavier_lettres.h"
 #include "platform/controles.h"
 
 #include <QAccessible>
@@ -12,6 +13,14 @@ namespace {
 
 const char* const propriete_masque = "talvoreen_lire_en_masque";
 const char* const propriete_lettre = "talvoreen_lire_en_lettre";
+const char* const propriete_resultat = "talvoreen_resultat_lettre";
+
+// Hidden, or inside a hidden container: what the window would not show
+// even once shown. The window itself may not be shown yet.
+bool cache(const QWidget* w)
+{
+    return !w->isVisibleTo(w->window());
+}
 
 class EtiquetteAccessible : public QAccessibleWidget {
 public:
@@ -20,6 +29,8 @@ public:
     QString text(QAccessible::Text t) const override
     {
         auto* e = static_cast<Etiquette*>(widget());
+        if (cache(e))
+            return {};
         if (t == QAccessible::Name) {
             if (!e->accessibleName().isEmpty())
                 return e->accessibleName();
@@ -48,13 +59,31 @@ public:
         return QAccessible::StaticText;
     }
 
+    QAccessible::State state() const override
+    {
+        QAccessible::State s = QAccessibleWidget::state();
+        auto* p = static_cast<Panneau*>(widget());
+        if (qobject_cast<ClavierLettres*>(p->parentWidget())) {
+            s.focusable = true;
+            s.focused = p->marqueFocus();
+        }
+        return s;
+    }
+
     QString text(QAccessible::Text t) const override
     {
         auto* p = static_cast<Panneau*>(widget());
+        if (cache(p))
+            return {};
         if (t == QAccessible::Name && p->accessibleName().isEmpty())
             return Etiquette::texte_affiche(p->caption());
-        if (t == QAccessible::Description && p->property(propriete_lettre).toBool())
-            return p->isEnabled() ? QStringLiteral("lettre \u00e0 jouer") : QStringLiteral("lettre d\u00e9j\u00e0 jou\u00e9e");
+        if (t == QAccessible::Description && p->property(propriete_lettre).toBool()) {
+            if (p->isEnabled())
+                return QStringLiteral("lettre \u00e0 jouer");
+            const QString resultat = p->property(propriete_resultat).toString();
+            return resultat.isEmpty() ? QStringLiteral("lettre d\u00e9j\u00e0 jou\u00e9e")
+                                      : QStringLiteral("lettre jou\u00e9e, ") + resultat;
+        }
         return QAccessibleWidget::text(t);
     }
 
@@ -68,10 +97,17 @@ public:
     void doAction(const QString& action) override
     {
         auto* p = static_cast<Panneau*>(widget());
-        if (action == pressAction() && role() == QAccessible::Button && p->isEnabled())
-            emit p->clic();
-        else
+        if (action != pressAction() || role() != QAccessible::Button) {
             QAccessibleWidget::doAction(action);
+            return;
+        }
+        QMetaObject::invokeMethod(
+            p,
+            [p] {
+                if (p->isEnabled())
+                    emit p->clic();
+            },
+            Qt::QueuedConnection);
     }
 };
 
@@ -133,11 +169,28 @@ QString lecture_masque(const QString& masque)
     return morceaux.join(QStringLiteral(", "));
 }
 
+void noter_resultat_lettre(QWidget* lettre, const QString& resultat)
+{
+    lettre->setProperty(propriete_resultat, resultat);
+    if (!QAccessible::isActive())
+        return;
+    QAccessibleEvent evenement(lettre, QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&evenement);
+}
+
 void signaler_nom_change(QWidget* controle)
+{
+    if (!QAccessible::isActive() || cache(controle))
+        return;
+    QAccessibleEvent evenement(controle, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&evenement);
+}
+
+void signaler_focus(QWidget* controle)
 {
     if (!QAccessible::isActive())
         return;
-    QAccessibleEvent evenement(controle, QAccessible::NameChanged);
+    QAccessibleEvent evenement(controle, QAccessible::Focus);
     QAccessible::updateAccessibility(&evenement);
 }
 

@@ -8,9 +8,15 @@
 //  - a label reads its text as shown (or, for the mask, its letters and
 //    blanks one by one), and its description while it shows nothing;
 //  - a panel that answers clicks is a button named by its caption; a letter
-//    of the keyboard also says whether it was played;
+//    of the keyboard also says whether it was played, and how that press
+//    went; the current letter of the keyboard is the focused object;
 //  - a panel that only holds other controls is a grouping, one that only
-//    shows a caption is a text.
+//    shows a caption is a text;
+//  - a label or a panel the player cannot see tells nothing (the hidden
+//    labels hold the word being played);
+//  - pressing a panel returns at once, and the press runs right after, from
+//    the event loop: the press that ends a game opens a modal dialog, which
+//    would hold the screen reader waiting until the player answers it.
 
 #include <QString>
 
@@ -28,11 +34,19 @@ void lire_en_masque(QWidget* etiquette);
 // Makes a panel read as a letter of the keyboard: played when disabled.
 void lire_en_lettre(QWidget* panneau);
 
+// Tells how the last press of a letter went (empty: nothing said beyond its
+// being played), and screen readers that it changed, even when the same.
+void noter_resultat_lettre(QWidget* lettre, const QString& resultat);
+
 // Returns how a mask (" c _ a t": a blank, then one character per letter of
 // the word, "_" for a letter not found yet) is read: "c, blanc, a, t".
 QString lecture_masque(const QString& masque);
 
 // Tells screen readers that the text a control reads has changed.
 void signaler_nom_change(QWidget* controle);
+
+// Tells screen readers that the keyboard focus is on `controle` (a part of
+// the control that holds the focus).
+void signaler_focus(QWidget* controle);
 
 }  // namespace accessibilite

@@ -29,6 +29,8 @@ namespace {
 // is exactly as wide as what it draws.
 constexpr int drapeaux_etiquette = Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine | Qt::TextShowMnemonic;
 
+constexpr int epaisseur_cadre_focus = 3;
+
 // Nothing of a label beyond these bounds of its parent is ever in sight:
 // window coordinates are 16-bit numbers.
 constexpr qint64 borne_gauche = -(qint64(1) << 15);
@@ -294,6 +296,19 @@ void Panneau::setCaption(const QString& caption)
     accessibilite::signaler_nom_change(this);
 }
 
+void Panneau::setAuClavier(bool au_clavier)
+{
+    setFocusPolicy(au_clavier ? Qt::TabFocus : Qt::NoFocus);
+}
+
+void Panneau::setMarqueFocus(bool marque)
+{
+    if (marque == marque_focus_)
+        return;
+    marque_focus_ = marque;
+    update();
+}
+
 void Panneau::setCouleur(const QColor& couleur)
 {
     couleur_ = couleur;
@@ -336,6 +351,13 @@ void Panneau::paintEvent(QPaintEvent*)
     p.drawLine(r.bottomLeft(), r.bottomRight());
     p.drawLine(r.topRight(), r.bottomRight());
 
+    if (marque_focus_) {
+        // Thick enough to be seen on the used colour and from afar.
+        p.setPen(QPen(palette().color(QPalette::Highlight), epaisseur_cadre_focus));
+        const int m = epaisseur_cadre_focus / 2 + 2;
+        p.drawRect(r.adjusted(m, m, -m - 1, -m - 1));
+    }
+
     if (caption_.isEmpty())
         return;
     p.setFont(font());
@@ -375,6 +397,31 @@ void Panneau::mouseDoubleClickEvent(QMouseEvent* event)
     // The first press of a double click already made its click; the second
     // makes none (and does not reach the parent's double-click).
     event->accept();
+}
+
+void Panneau::focusInEvent(QFocusEvent* event)
+{
+    QWidget::focusInEvent(event);
+    setMarqueFocus(true);
+}
+
+void Panneau::focusOutEvent(QFocusEvent* event)
+{
+    QWidget::focusOutEvent(event);
+    setMarqueFocus(false);
+}
+
+void Panneau::keyPressEvent(QKeyEvent* event)
+{
+    const bool presse = event->key() == Qt::Key_Space || event->key() == Qt::Key_Return
+                        || event->key() == Qt::Key_Enter;
+    if (!presse || !(focusPolicy() & Qt::TabFocus) || event->modifiers() & ~Qt::KeypadModifier) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+    if (!event->isAutoRepeat() && isEnabled())
+        emit clic();
 }
 
 // --- GroupeRadio -----------------------------------------------------------

@@ -88,8 +88,9 @@ private:
 
 // A raised panel with a centred caption; clicking it (when enabled) emits
 // clic(), a double click counting as one click. A disabled panel draws its
-// caption greyed. Takes no focus. Its colour is button face until setCouleur;
-// the colour set also becomes the background that its child labels inherit.
+// caption greyed. Takes no focus unless setAuClavier. Its colour is button
+// face until setCouleur; the colour set also becomes the background that its
+// child labels inherit.
 class Panneau : public QWidget {
     Q_OBJECT
 public:
@@ -97,6 +98,15 @@ public:
 
     QString caption() const { return caption_; }
     void setCaption(const QString& caption);
+
+    // Makes the panel a Tab stop that Space and Enter press (once, however
+    // long the key is held), drawn with a focus frame while it has the
+    // focus. A click still leaves the focus where it was.
+    void setAuClavier(bool au_clavier);
+    // Draws the focus frame: the panel's own focus, or a container's that
+    // holds the keyboard focus on this panel's behalf.
+    void setMarqueFocus(bool marque);
+    bool marqueFocus() const { return marque_focus_; }
 
     void setCouleur(const QColor& couleur);
     QColor couleur() const;
@@ -115,11 +125,15 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     QString caption_;
     QColor couleur_;  // invalid: button face
     bool appuye_ = false;
+    bool marque_focus_ = false;
 };
 
 // Radio items in one column. clic() runs whenever the selected item changes,

@@ -192,10 +192,11 @@ Pression presser_lettre(EtatJeu& etat, char legende, bool sans_limite_choisi)
     const Casse casse = verifier_casse(etat);
     if (casse != Casse::correcte)
         return {casse, Issue::en_cours};
+    const int reussis = etat.nb_reussis;
     juger_lettre(etat, legende, sans_limite_choisi);
     const Issue issue = decider_fin(etat);
     etat.resultat_partie = texte_resultat(issue);
-    return {casse, issue};
+    return {casse, issue, etat.nb_reussis > reussis};
 }
 
 std::string texte_bandeau(Issue issue, const std::string& mot_tire)

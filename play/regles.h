@@ -51,6 +51,7 @@ std::string texte_resultat(Issue issue);
 struct Pression {
     Casse casse;  // not correcte: the letter was not judged
     Issue issue;  // en_cours whenever the letter was not judged
+    bool dans_le_mot = false;  // the letter was judged and hit
 };
 
 // The rules of one press of a letter panel, in order: uses up one press

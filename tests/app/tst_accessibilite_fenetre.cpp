@@ -1,9 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The Talvoreen developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The window as a screen reader gets it: every control named, the letters as
-// buttons that say whether they were played, the mask letter by letter, and
-// the end-of-game dialog's message and buttons.
+// The window as a screen reader gets it: every control named, the word told
+// by none until the game ends, the letters as buttons that say whether they
+// were played and how, the mask letter by letter, and the end-of-game
+// dialog's message and buttons.
 #include "banc_fenetre.h"
 
 #include "app/disposition.h"
@@ -18,6 +19,7 @@ class TestAccessibiliteFenetre : public QObject {
     Q_OBJECT
 private slots:
     void chaque_controle_a_un_nom();
+    void le_mot_reste_cache();
     void une_partie_lue();
 };
 
@@ -26,18 +28,52 @@ void TestAccessibiliteFenetre::chaque_controle_a_un_nom()
     BancFenetre banc;
     banc.ecrire(QStringLiteral("dictionnaires/mini liste 1461 mots.txt"), "chat;f\xE9lin\r\n");
     TForm1& f = banc.demarrer();
+    // Opened, the extract panel shows its controls; the labels that stay
+    // hidden tell nothing (next test).
+    f.Button3Click();
     for (const Controle& c : controles_fenetre()) {
         auto* w = f.client()->findChild<QWidget*>(QString::fromUtf8(c.nom));
         QVERIFY2(w, c.nom);
         QAccessibleInterface* i = QAccessible::queryAccessibleInterface(w);
         QVERIFY2(i, c.nom);
-        QVERIFY2(!i->text(QAccessible::Name).trimmed().isEmpty(), c.nom);
+        if (w->isVisibleTo(&f))
+            QVERIFY2(!i->text(QAccessible::Name).trimmed().isEmpty(), c.nom);
     }
     QAccessibleInterface* masque = QAccessible::queryAccessibleInterface(f.Label_masque);
     QCOMPARE(masque->text(QAccessible::Description), QStringLiteral("mot \u00e0 deviner"));
     QCOMPARE(QAccessible::queryAccessibleInterface(f.Edit_contenant)->text(QAccessible::Name),
              QStringLiteral("mots contenant"));
     QCOMPARE(QAccessible::queryAccessibleInterface(f.Panel_tirage_new_mot)->role(), QAccessible::Button);
+}
+
+// The word and its definition are in hidden labels from the draw on: no
+// control tells them to a screen reader, but while Ctrl+F12 shows the word.
+void TestAccessibiliteFenetre::le_mot_reste_cache()
+{
+    BancFenetre banc;
+    banc.ecrire(QStringLiteral("dictionnaires/mini liste 1461 mots.txt"), w("girafe;mammifère au long cou\r\n"));
+    TForm1& f = banc.demarrer();
+    const auto qui_le_dit = [&] {
+        QStringList disent;
+        for (QObject* o : f.findChildren<QObject*>()) {
+            QAccessibleInterface* i = QAccessible::queryAccessibleInterface(o);
+            if (!i)
+                continue;
+            for (QAccessible::Text t : {QAccessible::Name, QAccessible::Description, QAccessible::Value})
+                if (i->text(t).contains(QStringLiteral("girafe")) || i->text(t).contains(QStringLiteral("long cou")))
+                    disent << o->objectName();
+        }
+        return disent;
+    };
+    QCOMPARE(qui_le_dit(), QStringList());
+    banc.cliquer_lettre('g');
+    QCOMPARE(qui_le_dit(), QStringList());
+
+    f.FormKeyDown(Qt::Key_F12, Qt::ControlModifier);
+    QCOMPARE(QAccessible::queryAccessibleInterface(f.Label_mot_a_deviner)->text(QAccessible::Name),
+             QStringLiteral("girafe"));
+    f.FormKeyUp();
+    QCOMPARE(qui_le_dit(), QStringList());
 }
 
 void TestAccessibiliteFenetre::une_partie_lue()
@@ -62,7 +98,9 @@ void TestAccessibiliteFenetre::une_partie_lue()
     QCOMPARE(masque->text(QAccessible::Name), QStringLiteral("blanc, blanc, a, blanc"));
     QAccessibleInterface* a = QAccessible::queryAccessibleInterface(f.panneaux_lettres()[0]);
     QVERIFY(a->state().disabled);
-    QCOMPARE(a->text(QAccessible::Description), QStringLiteral("lettre d\u00e9j\u00e0 jou\u00e9e"));
+    QCOMPARE(a->text(QAccessible::Description), QStringLiteral("lettre jou\u00e9e, dans le mot"));
+    QCOMPARE(QAccessible::queryAccessibleInterface(f.panneaux_lettres()[25])->text(QAccessible::Description),
+             QStringLiteral("lettre jou\u00e9e, pas dans le mot"));
     QCOMPARE(QAccessible::queryAccessibleInterface(f.Label7)->text(QAccessible::Name), QStringLiteral("1"));
     QCOMPARE(QAccessible::queryAccessibleInterface(f.Label7)->text(QAccessible::Description),
              QStringLiteral("lettres rat\u00e9es"));

@@ -171,6 +171,7 @@ void TestBureau::tabulation_data()
 {
     QTest::addColumn<std::string>("ligne3");
     QTest::addColumn<bool>("extraits_ouverts");
+    QTest::addColumn<QString>("touche");
     QTest::addColumn<QStringList>("chaine");
     // Each radio group is entered on its selected item.
     const QStringList fenetre{QStringLiteral("RadioGroup_longueur_mot/>= 7 lettres"),
@@ -178,18 +179,26 @@ void TestBureau::tabulation_data()
                               QStringLiteral("Button1"), QStringLiteral("Button2"),
                               QStringLiteral("Button_quitter"), QStringLiteral("Button3")};
     const QStringList extraits{QStringLiteral("Edit_commencant_par"), QStringLiteral("Edit_contenant"),
-                               QStringLiteral("Button_extrait"), QStringLiteral("Memo2"),
+                               QStringLiteral("Panel3"), QStringLiteral("Button_extrait"), QStringLiteral("Memo2"),
                                QStringLiteral("Button_jouer_avec_extrait"), QStringLiteral("Button_annuler")};
-    QTest::newRow("extract panel closed") << std::string("2") << false
-                                          << fenetre + QStringList{QStringLiteral("Memo1")};
+    // "changer de mot" and the letters, the stops of a player without a
+    // mouse, close the cycle before the results.
+    const QStringList jeu{QStringLiteral("Panel_tirage_new_mot"), QStringLiteral("PanelAlphabet")};
+    const QString tab = QStringLiteral("Tab");
+    QTest::newRow("extract panel closed") << std::string("2") << false << tab
+                                          << fenetre + jeu + QStringList{QStringLiteral("Memo1")};
     QTest::newRow("extract panel open, then back to the window")
-        << std::string("2") << true << fenetre + extraits + QStringList{QStringLiteral("Memo1")} + fenetre;
+        << std::string("2") << true << tab << fenetre + extraits + jeu + QStringList{QStringLiteral("Memo1")} + fenetre;
+    QTest::newRow("backwards from the results: the letters first")
+        << std::string("2") << false << QStringLiteral("shift+Tab")
+        << QStringList{QStringLiteral("PanelAlphabet"), QStringLiteral("Panel_tirage_new_mot"), QStringLiteral("Button3")};
 }
 
 void TestBureau::tabulation()
 {
     QFETCH(std::string, ligne3);
     QFETCH(bool, extraits_ouverts);
+    QFETCH(QString, touche);
     QFETCH(QStringList, chaine);
     BancFenetre banc;
     banc.ecrire(QStringLiteral("dictionnaires/liste.txt"), liste_simple);
@@ -201,7 +210,7 @@ void TestBureau::tabulation()
         f.Button3Click();
     QCOMPARE(nom_du_focus(), QStringLiteral("Memo1"));
     for (const QString& suivant : chaine) {
-        QVERIFY(bureau::touche(QStringLiteral("Tab")));
+        QVERIFY(bureau::touche(touche));
         bureau::attendre([&] { return nom_du_focus() == suivant; });
         QCOMPARE(nom_du_focus(), suivant);
     }

@@ -6,6 +6,7 @@
 #include "banc_fenetre.h"
 
 #include "app/disposition.h"
+#include "platform/clavier_lettres.h"
 #include "platform/controles.h"
 #include "platform/memo_liste.h"
 #include "platform/systeme.h"

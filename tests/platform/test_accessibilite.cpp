@@ -20,6 +20,7 @@ private slots:
     void etiquette();
     void panneau_bouton_de_lettre();
     void panneau_sans_clic();
+    void cache_ne_dit_rien();
     void elements_du_groupe_radio();
 };
 
@@ -88,14 +89,20 @@ void TestAccessibilite::panneau_bouton_de_lettre()
     QAccessibleActionInterface* action = i->actionInterface();
     QVERIFY(action);
     QCOMPARE(action->actionNames(), QStringList{QAccessibleActionInterface::pressAction()});
+    // The action returns before the press, which comes from the event loop.
     action->doAction(QAccessibleActionInterface::pressAction());
-    QCOMPARE(clics.size(), 1);
+    QCOMPARE(clics.size(), 0);
+    QTRY_COMPARE(clics.size(), 1);
 
-    // Played: the panel says so, and pressing it does nothing.
+    // Played: the panel says so, and how it went; pressing it does nothing,
+    // even when the action was asked before it was played.
+    action->doAction(QAccessibleActionInterface::pressAction());
     lettre.setEnabled(false);
     QVERIFY(i->state().disabled);
     QCOMPARE(i->text(QAccessible::Description), QStringLiteral("lettre d\u00e9j\u00e0 jou\u00e9e"));
-    action->doAction(QAccessibleActionInterface::pressAction());
+    accessibilite::noter_resultat_lettre(&lettre, QStringLiteral("pas dans le mot"));
+    QCOMPARE(i->text(QAccessible::Description), QStringLiteral("lettre jou\u00e9e, pas dans le mot"));
+    QCoreApplication::processEvents();
     QCOMPARE(clics.size(), 1);
 
     lettre.setCaption(QStringLiteral("e"));
@@ -113,6 +120,31 @@ void TestAccessibilite::panneau_sans_clic()
     QCOMPARE(i->role(), QAccessible::StaticText);
     QCOMPARE(i->text(QAccessible::Name), QStringLiteral("patienter ..."));
     QVERIFY(!i->actionInterface() || i->actionInterface()->actionNames().isEmpty());
+}
+
+void TestAccessibilite::cache_ne_dit_rien()
+{
+    QWidget fenetre;
+    Etiquette cachee(&fenetre);
+    cachee.setText(QStringLiteral("girafe"));
+    cachee.setAccessibleDescription(QStringLiteral("mot"));
+    Panneau cadre(&fenetre);
+    Etiquette dedans(&cadre);
+    dedans.setText(QStringLiteral("girafe"));
+    Panneau bouton(&cadre);
+    bouton.setCaption(QStringLiteral("girafe"));
+    cachee.hide();
+    cadre.hide();
+    for (QWidget* w : {static_cast<QWidget*>(&cachee), static_cast<QWidget*>(&dedans), static_cast<QWidget*>(&bouton)})
+        for (QAccessible::Text t : {QAccessible::Name, QAccessible::Description, QAccessible::Value})
+            QVERIFY(QAccessible::queryAccessibleInterface(w)->text(t).isEmpty());
+
+    // Shown again (the window itself need not be): they read as before.
+    cachee.show();
+    cadre.show();
+    QCOMPARE(QAccessible::queryAccessibleInterface(&cachee)->text(QAccessible::Name), QStringLiteral("girafe"));
+    QCOMPARE(QAccessible::queryAccessibleInterface(&dedans)->text(QAccessible::Name), QStringLiteral("girafe"));
+    QCOMPARE(QAccessible::queryAccessibleInterface(&bouton)->text(QAccessible::Name), QStringLiteral("girafe"));
 }
 
 void TestAccessibilite::elements_du_groupe_radio()

@@ -8,6 +8,8 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
@@ -71,6 +73,8 @@ private slots:
     void panneau_clic_data();
     void panneau_clic();
     void panneau_couleur_bouton_par_defaut_et_fond_des_enfants();
+    void panneau_au_clavier_data();
+    void panneau_au_clavier();
 
     void groupe_radio_index_par_programme_data();
     void groupe_radio_index_par_programme();
@@ -328,6 +332,55 @@ void TestControles::panneau_couleur_bouton_par_defaut_et_fond_des_enfants()
     QCOMPARE(etiquette.couleurFond(), QColor(0, 255, 255));
     QCOMPARE(croix.couleur(), fenetre.palette().color(QPalette::Button));
     QCOMPARE(conteneur.grab().toImage().pixelColor(100, 50), QColor(0, 255, 255));
+}
+
+void TestControles::panneau_au_clavier_data()
+{
+    QTest::addColumn<bool>("au_clavier");
+    QTest::addColumn<bool>("actif");
+    QTest::addColumn<int>("touche");
+    QTest::addColumn<bool>("tenue");
+    QTest::addColumn<int>("clics");
+    QTest::newRow("space presses it") << true << true << int(Qt::Key_Space) << false << 1;
+    QTest::newRow("enter presses it") << true << true << int(Qt::Key_Return) << false << 1;
+    QTest::newRow("held down, once") << true << true << int(Qt::Key_Space) << true << 0;
+    QTest::newRow("disabled, never") << true << false << int(Qt::Key_Space) << false << 0;
+    QTest::newRow("another key, never") << true << true << int(Qt::Key_A) << false << 0;
+    QTest::newRow("a panel of the mouse only, never") << false << true << int(Qt::Key_Space) << false << 0;
+}
+
+// A panel working as a button is a Tab stop with a focus frame; a click
+// presses it without taking the focus.
+void TestControles::panneau_au_clavier()
+{
+    QFETCH(bool, au_clavier);
+    QFETCH(bool, actif);
+    QFETCH(int, touche);
+    QFETCH(bool, tenue);
+    QFETCH(int, clics);
+
+    QWidget fenetre;
+    QLineEdit avant(&fenetre);
+    Panneau panneau(&fenetre);
+    panneau.setGeometry(10, 40, 170, 41);
+    panneau.setCaption(QStringLiteral("changer de mot"));
+    panneau.setAuClavier(au_clavier);
+    panneau.setEnabled(actif);
+    QSignalSpy spy(&panneau, &Panneau::clic);
+    fenetre.show();
+    QVERIFY(QTest::qWaitForWindowActive(&fenetre));
+    avant.setFocus();
+
+    QTest::mouseClick(&panneau, Qt::LeftButton, {}, QPoint(20, 20));
+    QVERIFY(avant.hasFocus());
+    spy.clear();
+
+    QTest::keyClick(&avant, Qt::Key_Tab);
+    QCOMPARE(panneau.hasFocus(), au_clavier && actif);
+    QCOMPARE(panneau.marqueFocus(), panneau.hasFocus());
+    QKeyEvent appui(QEvent::KeyPress, touche, Qt::NoModifier, QString(), tenue);
+    QApplication::sendEvent(&panneau, &appui);
+    QCOMPARE(spy.count(), clics);
 }
 
 // --- GroupeRadio ---------------------------------------------------------------

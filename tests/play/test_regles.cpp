@@ -237,6 +237,7 @@ void TestRegles::casse_contredite_use_seulement_la_pression()
         const Pression p = presser_lettre(etat, 'c', false);
         QCOMPARE(p.casse, Casse::attendue_majuscule);
         QCOMPARE(p.issue, Issue::en_cours);
+        QVERIFY(!p.dans_le_mot);
         QCOMPARE(etat.lettres_restantes, 26 - i);
     }
     QCOMPARE(etat.lettres_trouvees, avant.lettres_trouvees);
@@ -367,6 +368,7 @@ void TestRegles::partie()
     for (qsizetype i = 0; i < legendes.size(); ++i) {
         const Pression p = presser_lettre(etat, legendes[i], choix == choix_sans_limite);
         QCOMPARE(p.casse, Casse::correcte);
+        QCOMPARE(p.dans_le_mot, mot_tire.contains(legendes[i]));
         const bool derniere = i + 1 == legendes.size();
         QCOMPARE(p.issue, derniere ? issue : Issue::en_cours);
         QCOMPARE(etat.resultat_partie, derniere ? texte_resultat(issue) : std::string());

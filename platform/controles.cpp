@@ -352,10 +352,17 @@ void Panneau::paintEvent(QPaintEvent*)
     p.drawLine(r.topRight(), r.bottomRight());
 
     if (marque_focus_) {
-        // Thick enough to be seen on the used colour and from afar.
-        p.setPen(QPen(palette().color(QPalette::Highlight), epaisseur_cadre_focus));
+        // Thick, in the active colours even on a played (disabled) letter,
+        // and edged inside with the highlighted-text colour, so that it shows
+        // on the button face, on the used colour and from afar.
+        const QPalette& pal = palette();
         const int m = epaisseur_cadre_focus / 2 + 2;
-        p.drawRect(r.adjusted(m, m, -m - 1, -m - 1));
+        const QRect cadre = r.adjusted(m, m, -m - 1, -m - 1);
+        p.setPen(QPen(pal.color(QPalette::Active, QPalette::Highlight), epaisseur_cadre_focus));
+        p.drawRect(cadre);
+        p.setPen(pal.color(QPalette::Active, QPalette::HighlightedText));
+        const int d = epaisseur_cadre_focus / 2 + 1;
+        p.drawRect(cadre.adjusted(d, d, -d, -d));
     }
 
     if (caption_.isEmpty())
@@ -616,6 +623,10 @@ ChampTexte::ChampTexte(QWidget* parent) : QLineEdit(parent)
 {
     // Qt's default would cut a pasted text at 32,767 characters.
     setMaxLength(std::numeric_limits<int>::max());
+    connect(this, &QLineEdit::textEdited, this, [this] {
+        if (std::exchange(entree_au_premier_changement_, false))
+            emit entree_focus();
+    });
 }
 
 void ChampTexte::focusInEvent(QFocusEvent* event)
@@ -629,11 +640,25 @@ void ChampTexte::focusInEvent(QFocusEvent* event)
         return;
     case Qt::MouseFocusReason:
         break;
+    case Qt::TabFocusReason:
+    case Qt::BacktabFocusReason:
+        // A player without a mouse goes through the fields to reach the
+        // buttons after them: only what is typed here makes it entered.
+        selectAll();
+        entree_au_premier_changement_ = true;
+        return;
     default:
         selectAll();
         break;
     }
     emit entree_focus();
+}
+
+void ChampTexte::focusOutEvent(QFocusEvent* event)
+{
+    QLineEdit::focusOutEvent(event);
+    if (event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason)
+        entree_au_premier_changement_ = false;
 }
 
 void ChampTexte::keyPressEvent(QKeyEvent* event)

@@ -211,9 +211,11 @@ private:
 };
 
 // A one-line edit without a length limit. entree_focus() runs when the
-// player enters it (Tab, a click, the program's setFocus), not when the
-// focus merely comes back with the window's activation or a closing popup;
-// the whole text is selected when it is entered other than by a click. Every typed character (Enter as '\r') goes
+// player enters it (a click, the program's setFocus, or Tab followed by an
+// edit), not when the focus merely comes back with the window's activation
+// or a closing popup, nor when Tab only passes through it on the way to the
+// next control; the whole text is selected when it is entered other than by
+// a click. Every typed character (Enter as '\r') goes
 // through sur_touche, which may change it; a character changed to '\0' is
 // dropped. Enter adds nothing to the text and goes no further (so no default
 // button of a dialog fires).
@@ -229,5 +231,9 @@ signals:
 
 protected:
     void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    bool entree_au_premier_changement_ = false;
 };

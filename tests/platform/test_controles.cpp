@@ -611,16 +611,18 @@ void TestControles::champ_focus_data()
 {
     QTest::addColumn<QString>("par");
     QTest::addColumn<QString>("selection");
-    QTest::newRow("by the program, all selected") << "program" << "abc";
-    QTest::newRow("by Tab, all selected") << "tab" << "abc";
-    QTest::newRow("by a click, nothing selected") << "click" << "";
-    QTest::newRow("back with the window, not entered") << "window" << "";
+    QTest::addColumn<int>("entrees");  // once in the field, before anything is typed
+    QTest::newRow("by the program, all selected") << "program" << "abc" << 1;
+    QTest::newRow("by Tab, all selected, entered once typed in") << "tab" << "abc" << 0;
+    QTest::newRow("by a click, nothing selected") << "click" << "" << 1;
+    QTest::newRow("back with the window, not entered") << "window" << "" << 0;
 }
 
 void TestControles::champ_focus()
 {
     QFETCH(QString, par);
     QFETCH(QString, selection);
+    QFETCH(int, entrees);
 
     QWidget fenetre;
     auto* avant = new QPushButton(QStringLiteral("avant"), &fenetre);
@@ -645,15 +647,15 @@ void TestControles::champ_focus()
         autre.show();
         autre.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&autre));
-        QSignalSpy entrees(champ, &ChampTexte::entree_focus);
+        QSignalSpy vues(champ, &ChampTexte::entree_focus);
         fenetre.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&fenetre));
         QTRY_VERIFY(champ->hasFocus());
-        QCOMPARE(entrees.count(), 0);
+        QCOMPARE(vues.count(), entrees);
         QCOMPARE(champ->selectedText(), selection);
         return;
     }
-    QSignalSpy entrees(champ, &ChampTexte::entree_focus);
+    QSignalSpy vues(champ, &ChampTexte::entree_focus);
     if (par == u"program")
         champ->setFocus(Qt::OtherFocusReason);
     else if (par == u"tab")
@@ -662,8 +664,11 @@ void TestControles::champ_focus()
         QTest::mouseClick(champ, Qt::LeftButton, {}, QPoint(5, champ->height() / 2));
 
     QTRY_VERIFY(champ->hasFocus());
-    QCOMPARE(entrees.count(), 1);
+    QCOMPARE(vues.count(), entrees);
     QCOMPARE(champ->selectedText(), selection);
+    // Typing in it: entered, once.
+    QTest::keyClicks(champ, QStringLiteral("xy"));
+    QCOMPARE(vues.count(), 1);
 }
 
 void TestControles::champ_sans_limite_de_longueur()

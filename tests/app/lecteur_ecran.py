@@ -1,0 +1,317 @@
+#!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The Talvoreen developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""Whole games played as a player without sight or without a mouse plays
+them: through what a screen reader gets of the window (AT-SPI), and through
+key presses alone.
+
+Usage: lecteur_ecran.py TALVOREEN (run by lecteur_ecran.sh). Each row of
+PARTIES starts the game afresh, with a list of one word, and runs its steps.
+Before every step, no object that does not show tells the word or its
+definition. Every accessible action must return within a second: it only
+asks for the press, which the game makes right after. Prints each row's
+outcome and exits 1 when a row failed."""
+
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+
+import gi
+
+gi.require_version("Atspi", "2.0")
+from gi.repository import Atspi, GLib  # noqa: E402
+
+MOT = "girafe"
+DEFINITION = "mammifère au long cou"
+MASQUE_NEUF = ", ".join(["blanc"] * len(MOT))
+MASQUE_EXTRAIT = "g, i, " + ", ".join(["blanc"] * (len(MOT) - 2))
+LIGNE = (f"<{MOT}>={len(MOT)}", "\tgagné\t")  # the results log's line of a won game
+ACTION_MAX = 1.0  # seconds: beyond, an action waits on what it started
+ATTENTE = 15.0
+
+# Steps:
+#   ("action", nom)             the screen reader presses the showing button nom
+#   ("touches", t, ...)         keys pressed on the X server (xdotool names)
+#   ("tab vers", nom)           Tab until the focused object is named nom
+#   ("focus", nom, description) the focused object, last told focused, is nom
+#   ("lit", description, nom)   the showing object so described reads nom
+#   ("fin de partie",)          the end-of-game dialog is up and active
+#   ("journal", morceau, ...)   the results log holds a line of these pieces
+PARTIES = [
+    ("actions", [
+        *[("action", lettre) for lettre in MOT],
+        ("fin de partie",),
+        ("action", "Continuer"),
+        ("lit", "mot à deviner", MASQUE_NEUF),
+        ("journal", *LIGNE),
+        ("action", "x"),
+        ("lit", "lettres ratées", "1"),
+        ("action", "changer de mot"),
+        ("lit", "lettres ratées", "0"),
+    ]),
+    ("touches", [
+        ("focus", "résultats des parties", None),
+        ("touches", "shift+Tab"),
+        ("focus", "a", "lettre à jouer"),
+        ("touches", "Right"),
+        ("focus", "b", "lettre à jouer"),
+        ("touches", "g"),
+        ("focus", "g", "lettre jouée, dans le mot"),
+        ("touches", "x"),
+        ("focus", "x", "lettre jouée, pas dans le mot"),
+        ("lit", "lettres ratées", "1"),
+        ("touches", *MOT[1:]),
+        ("fin de partie",),
+        ("touches", "Return"),
+        ("lit", "mot à deviner", MASQUE_NEUF),
+        ("journal", *LIGNE),
+        ("focus", "e", "lettre à jouer"),
+        ("touches", "x"),
+        ("lit", "lettres ratées", "1"),
+        ("touches", "shift+Tab"),
+        ("focus", "changer de mot", None),
+        ("touches", "space"),
+        ("lit", "lettres ratées", "0"),
+    ]),
+    ("touches, extrait", [
+        ("tab vers", "création d'extraits"),
+        ("touches", "space"),
+        ("tab vers", "mots commençant par"),
+        ("touches", "g", "i", "Return"),
+        ("lit", "taille de l'extrait", "n = 1"),
+        # Through "mots contenant" on the way: what was typed before stays.
+        ("tab vers", "jouer avec l'extrait"),
+        ("touches", "space"),
+        ("lit", "mot à deviner", MASQUE_EXTRAIT),
+        ("tab vers", "a"),
+        ("touches", *MOT[2:]),
+        ("fin de partie",),
+        ("touches", "Return"),
+        ("lit", "mot à deviner", MASQUE_EXTRAIT),
+        ("journal", *LIGNE),
+    ]),
+]
+
+
+class Echec(Exception):
+    pass
+
+
+def etats(o):
+    return o.get_state_set()
+
+
+def montre(o):
+    return etats(o).contains(Atspi.StateType.SHOWING)
+
+
+def enfants(o):
+    for i in range(o.get_child_count()):
+        c = o.get_child_at_index(i)
+        if c is not None:
+            yield c
+
+
+def tous(o):
+    yield o
+    for c in enfants(o):
+        yield from tous(c)
+
+
+def pomper():
+    contexte = GLib.MainContext.default()
+    while contexte.pending():
+        contexte.iteration(False)
+
+
+def attendre(condition, quoi):
+    fin = time.monotonic() + ATTENTE
+    while True:
+        pomper()
+        resultat = condition()
+        if resultat:
+            return resultat
+        if time.monotonic() > fin:
+            raise Echec(f"en attente : {quoi}")
+        time.sleep(0.05)
+
+
+class Jeu:
+    def __init__(self, executable, dossier):
+        os.mkdir(os.path.join(dossier, "dictionnaires"))
+        os.mkdir(os.path.join(dossier, "maison"))
+        self.executable = os.path.join(dossier, "talvoreen")
+        shutil.copy(executable, self.executable)
+        with open(os.path.join(dossier, "dictionnaires", "mini liste 1461 mots.txt"), "wb") as f:
+            f.write(f"{MOT};{DEFINITION}\r\n".encode("cp1252"))
+        env = dict(os.environ)
+        for v in ("XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_STATE_HOME"):
+            env.pop(v, None)
+        env["HOME"] = os.path.join(dossier, "maison")
+        self.processus = subprocess.Popen([self.executable], env=env)
+        self.application = attendre(self.trouver_application, "le jeu sur le bus d'accessibilité")
+        # Read afresh at every call: nothing here runs the events that keep
+        # a cache up to date.
+        self.application.set_cache_mask(Atspi.Cache.NONE)
+        attendre(lambda: self.objet("label", description="mot à deviner"), "la fenêtre")
+        self.dernier_focus = None
+        self.touches_pressees = False
+        self.ecoute = Atspi.EventListener.new(self.focus_dit)
+        self.ecoute.register("object:state-changed:focused")
+        self.actions = []
+
+    def trouver_application(self):
+        bureau = Atspi.get_desktop(0)
+        for a in enfants(bureau):
+            if a.get_process_id() == self.processus.pid:
+                return a
+        return None
+
+    def focus_dit(self, evenement):
+        if evenement.detail1 == 1 and evenement.source.get_process_id() == self.processus.pid:
+            self.dernier_focus = evenement.source
+
+    def arreter(self):
+        self.ecoute.deregister("object:state-changed:focused")
+        self.processus.kill()
+        self.processus.wait()
+
+    def objet(self, role, nom=None, description=None):
+        for o in tous(self.application):
+            if o.get_role_name() != role or not montre(o):
+                continue
+            if nom is not None and o.get_name() != nom:
+                continue
+            if description is not None and o.get_description() != description:
+                continue
+            return o
+        return None
+
+    def focalise(self):
+        # The deepest named object that holds the focus: a letter, not its
+        # keyboard; the results, not their viewport.
+        trouve = None
+        for o in tous(self.application):
+            if montre(o) and etats(o).contains(Atspi.StateType.FOCUSED) and o.get_name():
+                trouve = o
+        return trouve
+
+    def arbre(self):
+        lignes = []
+
+        def parcourir(o, profondeur):
+            marques = "" if montre(o) else " [caché]"
+            if etats(o).contains(Atspi.StateType.FOCUSED):
+                marques += " [focus]"
+            lignes.append(f"{'  ' * profondeur}{o.get_role_name()} {o.get_name()!r} {o.get_description()!r}{marques}")
+            for c in enfants(o):
+                parcourir(c, profondeur + 1)
+        parcourir(self.application, 0)
+        return "\n".join(lignes)
+
+    def verifier_secret(self):
+        for o in tous(self.application):
+            if montre(o):
+                continue
+            for texte in (o.get_name(), o.get_description()):
+                if MOT in texte.lower() or DEFINITION in texte:
+                    raise Echec(f"un objet caché ({o.get_role_name()}) dit le mot : {texte!r}")
+
+    def pas(self, pas):
+        genre, *args = pas
+        if genre == "action":
+            bouton = attendre(lambda: self.objet("push button", args[0]), f"le bouton {args[0]!r}")
+            debut = time.monotonic()
+            try:
+                bouton.do_action(0)
+            except GLib.Error as e:
+                raise Echec(f"l'action sur {args[0]!r} n'a pas répondu ({time.monotonic() - debut:.1f} s) : {e}")
+            duree = time.monotonic() - debut
+            self.actions.append(duree)
+            if duree > ACTION_MAX:
+                raise Echec(f"l'action sur {args[0]!r} a duré {duree:.2f} s")
+        elif genre == "touches":
+            self.touches_pressees = True
+            for t in args:
+                subprocess.run(["xdotool", "key", "--delay", "60", t], check=True)
+        elif genre == "tab vers":
+            for _ in range(40):
+                f = self.focalise()
+                if f is not None and f.get_name() == args[0]:
+                    return
+                subprocess.run(["xdotool", "key", "Tab"], check=True)
+                time.sleep(0.1)
+            raise Echec(f"Tab n'atteint pas {args[0]!r}")
+        elif genre == "focus":
+            nom, description = args
+
+            def vu():
+                f = self.focalise()
+                if f is None or f.get_name() != nom:
+                    return False
+                return description is None or f.get_description() == description
+            attendre(vu, f"le focus sur {nom!r} ({description})")
+            # A screen reader follows the events: once keys moved the focus,
+            # the last event told it too.
+            if self.touches_pressees:
+                attendre(lambda: self.dernier_focus is not None and self.dernier_focus.get_name() == nom,
+                         f"l'annonce du focus sur {nom!r}")
+        elif genre == "lit":
+            description, nom = args
+            attendre(lambda: self.objet("label", nom, description), f"{description!r} lisant {nom!r}")
+        elif genre == "fin de partie":
+            def dialogue():
+                for o in tous(self.application):
+                    if o.get_role_name() == "dialog" and montre(o) and \
+                            etats(o).contains(Atspi.StateType.ACTIVE) and \
+                            "Partie gagnée" in o.get_description() and MOT in o.get_description():
+                        return True
+                return False
+            attendre(dialogue, "le dialogue de fin de partie")
+        elif genre == "journal":
+            def journal():
+                memo = self.objet("text", "résultats des parties")
+                lignes = memo.get_text(0, -1).split("\n") if memo else []
+                return any(all(m in ligne for m in args) for ligne in lignes)
+            attendre(journal, f"une ligne de {args!r} dans les résultats")
+        else:
+            raise Echec(f"pas inconnu : {genre}")
+
+
+def jouer(executable, nom, pas):
+    with tempfile.TemporaryDirectory() as dossier:
+        jeu = Jeu(executable, dossier)
+        try:
+            for p in pas:
+                jeu.verifier_secret()
+                jeu.pas(p)
+            jeu.verifier_secret()
+        except Echec as e:
+            raise Echec(f"{nom} : au pas {p} : {e}\n{jeu.arbre()}") from None
+        finally:
+            jeu.arreter()
+        return jeu.actions
+
+
+def main():
+    if len(sys.argv) != 2:
+        print(__doc__, file=sys.stderr)
+        return 2
+    echecs = 0
+    for nom, pas in PARTIES:
+        try:
+            actions = jouer(sys.argv[1], nom, pas)
+        except Echec as e:
+            print(f"FAIL   : {e}")
+            echecs += 1
+            continue
+        mesure = f" ({len(actions)} actions, la plus longue {max(actions) * 1000:.0f} ms)" if actions else ""
+        print(f"PASS   : {nom}{mesure}")
+    return 1 if echecs else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

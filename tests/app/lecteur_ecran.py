@@ -152,11 +152,16 @@ class Jeu:
             env.pop(v, None)
         env["HOME"] = os.path.join(dossier, "maison")
         self.processus = subprocess.Popen([self.executable], env=env)
-        self.application = attendre(self.trouver_application, "le jeu sur le bus d'accessibilité")
-        # Read afresh at every call: nothing here runs the events that keep
-        # a cache up to date.
-        self.application.set_cache_mask(Atspi.Cache.NONE)
-        attendre(lambda: self.objet("label", description="mot à deviner"), "la fenêtre")
+        try:
+            self.application = attendre(self.trouver_application, "le jeu sur le bus d'accessibilité")
+            # Read afresh at every call, never from a cache that events
+            # might not have brought up to date yet.
+            self.application.set_cache_mask(Atspi.Cache.NONE)
+            attendre(lambda: self.objet("label", description="mot à deviner"), "la fenêtre")
+        except Echec:
+            self.processus.kill()
+            self.processus.wait()
+            raise
         self.dernier_focus = None
         self.touches_pressees = False
         self.ecoute = Atspi.EventListener.new(self.focus_dit)
@@ -283,7 +288,10 @@ class Jeu:
 
 def jouer(executable, nom, pas):
     with tempfile.TemporaryDirectory() as dossier:
-        jeu = Jeu(executable, dossier)
+        try:
+            jeu = Jeu(executable, dossier)
+        except Echec as e:
+            raise Echec(f"{nom} : au démarrage : {e}") from None
         try:
             for p in pas:
                 jeu.verifier_secret()

@@ -11,11 +11,16 @@
 #include <QDir>
 
 #include <algorithm>
+#include <cstdint>
 #include <future>
 #include <system_error>
 #include <utility>
 
+#ifdef _WIN32
+#include <windows.h>
+#else
 #include <sys/stat.h>
+#endif
 
 namespace {
 
@@ -24,30 +29,58 @@ constexpr int dernier_choix_longueur = 3;
 
 // What tells one state of a file from another: its identity, its size, and
 // its change times (the status change time moves at every write, rename or
-// time reset, and cannot be set back).
+// time reset, and cannot be set back). Times in the system's own units.
 struct Empreinte {
     bool connue = false;
-    dev_t appareil = 0;
-    ino_t noeud = 0;
-    off_t taille = 0;
-    timespec modification{};
-    timespec changement{};
+    std::uint64_t appareil = 0;
+    std::uint64_t noeud = 0;
+    std::int64_t taille = 0;
+    std::int64_t modification = 0;
+    std::int64_t changement = 0;
 
     bool operator==(const Empreinte& e) const
     {
         return connue && e.connue && appareil == e.appareil && noeud == e.noeud && taille == e.taille
-               && modification.tv_sec == e.modification.tv_sec && modification.tv_nsec == e.modification.tv_nsec
-               && changement.tv_sec == e.changement.tv_sec && changement.tv_nsec == e.changement.tv_nsec;
+               && modification == e.modification && changement == e.changement;
     }
 };
+
+#ifdef _WIN32
+
+Empreinte empreinte(const std::string& chemin)
+{
+    const HANDLE h = CreateFileA(chemin.c_str(), FILE_READ_ATTRIBUTES,
+                                 FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
+                                 FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (h == INVALID_HANDLE_VALUE)
+        return {};
+    BY_HANDLE_FILE_INFORMATION i{};
+    FILE_BASIC_INFO b{};
+    const bool lu = GetFileInformationByHandle(h, &i) && GetFileInformationByHandleEx(h, FileBasicInfo, &b, sizeof b);
+    CloseHandle(h);
+    if (!lu)
+        return {};
+    return {true, i.dwVolumeSerialNumber, (std::uint64_t(i.nFileIndexHigh) << 32) | i.nFileIndexLow,
+            (std::int64_t(i.nFileSizeHigh) << 32) | i.nFileSizeLow, b.LastWriteTime.QuadPart, b.ChangeTime.QuadPart};
+}
+
+#else
+
+std::int64_t nanosecondes(const timespec& t)
+{
+    return std::int64_t(t.tv_sec) * 1'000'000'000 + t.tv_nsec;
+}
 
 Empreinte empreinte(const std::string& chemin)
 {
     struct stat s {};
     if (::stat(chemin.c_str(), &s) != 0)
         return {};
-    return {true, s.st_dev, s.st_ino, s.st_size, s.st_mtim, s.st_ctim};
+    return {true, std::uint64_t(s.st_dev), std::uint64_t(s.st_ino), std::int64_t(s.st_size),
+            nanosecondes(s.st_mtim), nanosecondes(s.st_ctim)};
 }
+
+#endif
 
 struct Lecture {
     ResultatLecture resultat;

@@ -31,7 +31,14 @@ using Executeur = std::function<bool(const Lancement&)>;
 // kept, a byte that is not UTF-8 included.
 QUrl adresse_fichier(const QString& chemin);
 
+// Returns the command line that hands `arguments` to a Windows program one
+// by one (each quoted, as the C runtime splits a command line), the way a
+// program's parameters reach it through the shell's "open".
+QString ligne_de_commande(const QStringList& arguments);
+
 // Starts the launch without waiting; returns false when it could not start.
+// On Windows the shell "opens" it (the default browser for an address); a
+// program gets its arguments as ligne_de_commande() writes them.
 bool lancer(const Lancement& lancement);
 
 // Replaces how launches are carried out; an empty function restores the real one.

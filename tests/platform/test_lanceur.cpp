@@ -3,14 +3,15 @@
 
 // Launches of outside programs: the replaceable runner, web addresses only
 // for the browser, files named by every byte of their paths, and programs
-// started with an argument vector.
+// started with an argument vector (on Windows, a command line that the
+// program splits back into the same).
 
 #include "platform/lanceur.h"
 
 #include "persist/chemins.h"
 
+#include <QFile>
 #include <QFileInfo>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -27,6 +28,9 @@ private slots:
     void adresse_non_web_refusee();
     void adresse_de_fichier_data();
     void adresse_de_fichier();
+    void ligne_de_commande_data();
+    void ligne_de_commande();
+    void programme_recoit_ses_arguments_sans_shell_data();
     void programme_recoit_ses_arguments_sans_shell();
     void programme_absent_echoue();
 };
@@ -89,20 +93,56 @@ void TestLanceur::adresse_de_fichier()
     QCOMPARE(url.toEncoded(), adresse);
 }
 
+void TestLanceur::ligne_de_commande_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("ligne");
+    QTest::newRow("a list path, quoted whole")
+        << QStringList{"C:\\Jeux\\Talvoreen\\dictionnaires\\mini liste 1461 mots.txt"}
+        << "\"C:\\Jeux\\Talvoreen\\dictionnaires\\mini liste 1461 mots.txt\"";
+    QTest::newRow("each argument quoted apart") << QStringList{"a", "b c"} << "\"a\" \"b c\"";
+    QTest::newRow("a quote escaped") << QStringList{"dit \"oui\""} << "\"dit \\\"oui\\\"\"";
+    QTest::newRow("backslashes before a quote doubled") << QStringList{"a\\\"b"} << "\"a\\\\\\\"b\"";
+    QTest::newRow("backslashes at the end doubled") << QStringList{"C:\\fin\\"} << "\"C:\\fin\\\\\"";
+    QTest::newRow("empty argument kept") << QStringList{"", "x"} << "\"\" \"x\"";
+}
+
+void TestLanceur::ligne_de_commande()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, ligne);
+    QCOMPARE(lanceur::ligne_de_commande(arguments), ligne);
+}
+
+void TestLanceur::programme_recoit_ses_arguments_sans_shell_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    // A shell would split these, run the substitutions and the second command.
+    QTest::newRow("blanks and a second command") << QStringList{"liste de mots; touch pris & echo oui | more"};
+    QTest::newRow("substitutions") << QStringList{"$(echo oui) `id` %PATH% !PATH! ^x"};
+    QTest::newRow("quotes") << QStringList{"\"q\" l'apostrophe", "\""};
+    QTest::newRow("backslashes before a quote and at the end") << QStringList{"C:\\d\\\"x", "fin\\\\"};
+    QTest::newRow("accents and another script") << QStringList{"\u00e9t\u00e9 \u0418\u0433\u0440\u0430"};
+    QTest::newRow("several arguments, one empty") << QStringList{"un", "", "trois"};
+}
+
 void TestLanceur::programme_recoit_ses_arguments_sans_shell()
 {
-    const QString touch = QStandardPaths::findExecutable(QStringLiteral("touch"));
-    if (touch.isEmpty())
-        QSKIP("no touch program on this system");
+    QFETCH(QStringList, arguments);
     QTemporaryDir dossier;
     QVERIFY(dossier.isValid());
-    // A shell would split this name, run the substitution and the second command.
-    const QString nom = QStringLiteral("liste de mots; touch pris $(echo oui) \"q\" é.txt");
-    const QString chemin = dossier.filePath(nom);
+    const QString sortie = dossier.filePath(QStringLiteral("arguments re\u00e7us.txt"));
 
-    QVERIFY(lanceur::lancer({Lancement::Genre::programme, touch, {chemin}}));
-    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(chemin), 10000);
-    QCOMPARE(QDir(dossier.path()).entryList(QDir::Files), QStringList{nom});
+    QVERIFY(lanceur::lancer({Lancement::Genre::programme, QStringLiteral(TALVOREEN_ECRIRE_ARGUMENTS),
+                             QStringList{sortie} + arguments}));
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(sortie), 30000);
+    QFile f(sortie);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QString attendu;
+    for (const QString& a : arguments)
+        attendu += a + u'\n';
+    QCOMPARE(QString::fromUtf8(f.readAll()), attendu);
+    QCOMPARE(QDir(dossier.path()).entryList(QDir::Files), QStringList{QFileInfo(sortie).fileName()});
 }
 
 void TestLanceur::programme_absent_echoue()

@@ -5,6 +5,10 @@
 
 #include "platform/x11.h"
 
+#ifdef _WIN32
+#include <windows.h>
+#endif
+
 #include <QAbstractNativeEventFilter>
 #include <QByteArray>
 #include <QGuiApplication>
@@ -57,6 +61,51 @@ void surveiller(QWidget* fenetre, std::function<void()> rappel)
         return;
     auto* filtre =
         new Filtre(fenetre, std::move(rappel), x11::atome(c, "WM_PROTOCOLS"), x11::atome(c, "WM_DELETE_WINDOW"));
+    qApp->installNativeEventFilter(filtre);
+    QObject::connect(fenetre, &QObject::destroyed, qApp, [filtre] {
+        qApp->removeNativeEventFilter(filtre);
+        delete filtre;
+    });
+}
+
+#elif defined(_WIN32)
+
+namespace {
+
+class Filtre : public QAbstractNativeEventFilter {
+public:
+    Filtre(QWidget* fenetre, std::function<void()> rappel) : fenetre_(fenetre), rappel_(std::move(rappel)) {}
+
+    bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override
+    {
+        if (type != "windows_generic_MSG" || !fenetre_ || !fenetre_->internalWinId())
+            return false;
+        const auto* m = static_cast<const MSG*>(message);
+        if (m->hwnd != reinterpret_cast<HWND>(fenetre_->internalWinId()))
+            return false;
+        if (m->message == WM_CLOSE) {
+            rappel_();
+        } else if (m->message == WM_ENDSESSION && m->wParam) {
+            // The session ends: the system ends the process as soon as this
+            // message is answered, so the close it asks for runs now.
+            rappel_();
+            QCoreApplication::sendPostedEvents();
+        }
+        return false;  // Qt still handles the message as it would
+    }
+
+private:
+    QPointer<QWidget> fenetre_;
+    std::function<void()> rappel_;
+};
+
+} // namespace
+
+void surveiller(QWidget* fenetre, std::function<void()> rappel)
+{
+    if (!fenetre || QGuiApplication::platformName() != u"windows")
+        return;
+    auto* filtre = new Filtre(fenetre, std::move(rappel));
     qApp->installNativeEventFilter(filtre);
     QObject::connect(fenetre, &QObject::destroyed, qApp, [filtre] {
         qApp->removeNativeEventFilter(filtre);

@@ -5,7 +5,9 @@
 // Requests from the window manager to close a window, seen even where Qt
 // would drop them: Qt ignores a close request for a window that a modal
 // dialog blocks, and a request that came while the program was busy is only
-// read once the next event loop runs, which may be a dialog's.
+// read once the next event loop runs, which may be a dialog's. On Windows
+// the end of the session is one too: the system ends the process once the
+// window has answered it, and Qt does not close the window.
 
 #include <functional>
 
@@ -14,7 +16,9 @@ class QWidget;
 namespace fermeture {
 
 // Calls `rappel` each time the window manager asks `fenetre` to close, before
-// Qt handles (or drops) the request. Does nothing on a platform other than X11.
+// Qt handles (or drops) the request. At the end of a Windows session the
+// events that `rappel` posts are delivered before the system is answered.
+// Does nothing on a platform other than X11 and Windows.
 void surveiller(QWidget* fenetre, std::function<void()> rappel);
 
 } // namespace fermeture

@@ -38,9 +38,7 @@ int main(int argc, char* argv[])
         return 0;
     }
     // The saved list is read on a worker while Qt starts and the window is
-    // built, from the program's path as the window gets it below. Where that
-    // path is only known once the application exists (Windows), the window
-    // reads the list itself.
+    // built, from the program's path as the window gets it below.
     lancer_lecture_du_demarrage(executable);
 
     QApplication application(argc, argv);

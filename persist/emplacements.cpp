@@ -14,6 +14,12 @@
 #include <cstdlib>
 #include <system_error>
 
+#ifdef _WIN32
+#include <windows.h>
+
+#include <vector>
+#endif
+
 namespace {
 
 const QString dictionnaires = QStringLiteral("dictionnaires");
@@ -38,6 +44,17 @@ QString variable_chemin(const char* nom)
 
 QString chemin_executable()
 {
+#ifdef _WIN32
+    // The name is cut, without error, when the room given is short.
+    for (DWORD place = MAX_PATH;; place *= 2) {
+        std::vector<wchar_t> nom(place);
+        const DWORD n = GetModuleFileNameW(nullptr, nom.data(), place);
+        if (n == 0)
+            return {};
+        if (n < place)
+            return QString::fromWCharArray(nom.data(), int(n));
+    }
+#else
     // The kernel names the running file as it is on the disk, every byte
     // kept; Qt's applicationFilePath() is empty when the path holds a byte
     // that is not UTF-8. Systems without /proc ask Qt.
@@ -46,6 +63,7 @@ QString chemin_executable()
     if (!erreur)
         return chemin_de_systeme(exe);
     return QCoreApplication::applicationFilePath();
+#endif
 }
 
 QString dossier_donnees_joueur()
@@ -70,15 +88,26 @@ QString dossier_donnees_joueur()
     return dossier;
 }
 
-QString dossier_listes_installees(const QString& executable)
+QString dossier_listes_installees(const QString& executable, Plateforme p)
 {
     const QString dossier = dossier_de(executable);
+    if (p == Plateforme::windows) {
+        const QString listes = joindre_chemin(dossier, dictionnaires);
+        if (!est_fichier(joindre_chemin(dossier, QString::fromLatin1(marque_installation))) || !est_dossier(listes))
+            return {};
+        return listes;
+    }
     if (nom_de(dossier) != QStringLiteral("games") || existe(joindre_chemin(dossier, dictionnaires)))
         return {};
     QString listes = dossier_de(dossier);
     for (const QString& nom : {QStringLiteral("share"), QStringLiteral("games"), QStringLiteral("talvoreen"), dictionnaires})
         listes = sous_dossier(listes, nom);
     return est_dossier(listes) ? listes : QString();
+}
+
+QString dossier_listes_installees(const QString& executable)
+{
+    return dossier_listes_installees(executable, plateforme_courante());
 }
 
 Emplacements emplacements_de(const QString& executable, const QString& donnees_joueur)

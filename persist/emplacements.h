@@ -7,15 +7,24 @@
 // A copy that runs from a folder of its own (the build folder, an unpacked
 // copy with its "dictionnaires" folder) keeps its settings and results log
 // beside the executable and its lists in "dictionnaires" there.
-// An installed game (cmake --install, the .deb) lies in the layout
-//   <prefix>/games/talvoreen
-//   <prefix>/share/games/talvoreen/dictionnaires/
-// and is shared by every player: each player's settings and results log go
-// to that player's data folder (where QStandardPaths::AppDataLocation is),
-// under the same names, and the lists are read from the installed data folder.
-// The layout alone decides, never write permission (root can write anywhere).
+// An installed game is shared by every player: each player's settings and
+// results log go to that player's data folder (where
+// QStandardPaths::AppDataLocation is: ~/.local/share/Talvoreen,
+// %APPDATA%\Talvoreen), under the same names, and the lists are read from
+// the installed lists folder. What is installed:
+// - elsewhere than on Windows (cmake --install, the .deb), the layout
+//     <prefix>/games/talvoreen
+//     <prefix>/share/games/talvoreen/dictionnaires/
+// - on Windows (the installer), a folder holding the executable, its
+//   "dictionnaires" and the file "installation_partagee.txt" that the
+//   installer lays down, wherever the player had it installed: the folder
+//   may be Program Files, which players cannot write to.
+// The files alone decide, never write permission (root and administrators
+// can write anywhere).
 // Every path here is carried as persist/chemins.h says, so that a folder
 // named with a byte that is not UTF-8 is found like any other.
+
+#include "persist/chemins.h"
 
 #include <QByteArray>
 #include <QString>
@@ -28,7 +37,7 @@ struct Emplacements {
 };
 
 // Returns the path of the running program, as the system names it; empty
-// when it cannot be known (on Windows, before the QCoreApplication exists).
+// when it cannot be known.
 QString chemin_executable();
 
 // Returns the player's data folder for this program: on Windows the one
@@ -37,9 +46,14 @@ QString chemin_executable();
 // application names, with every byte of the variables kept.
 QString dossier_donnees_joueur();
 
-// Returns the installed lists folder when `executable` sits in the installed
-// layout: its folder is named "games", holds no "dictionnaires" of its own,
-// and <prefix>/share/games/talvoreen/dictionnaires exists. Empty otherwise.
+// The file that the Windows installer lays down beside the executable.
+inline constexpr const char* marque_installation = "installation_partagee.txt";
+
+// Returns the installed lists folder when `executable` is installed by the
+// rule of `p`, empty otherwise. Posix: its folder is named "games", holds no
+// "dictionnaires" of its own, and <prefix>/share/games/talvoreen/dictionnaires
+// exists. Windows: its folder holds the installer's mark and "dictionnaires".
+QString dossier_listes_installees(const QString& executable, Plateforme p);
 QString dossier_listes_installees(const QString& executable);
 
 // Returns where the program at `executable` (a native path) keeps its files;

@@ -3,7 +3,8 @@
 
 // Where the game keeps its files: beside a copy that runs from its own
 // folder, in the player's data folder for an installed game, whatever bytes
-// name the folders on the way.
+// name the folders on the way. Both systems' rules of what is installed are
+// checked everywhere; the files' places, on this system's rows.
 
 #include "persist/emplacements.h"
 
@@ -18,6 +19,8 @@
 #include <filesystem>
 #include <system_error>
 
+Q_DECLARE_METATYPE(Plateforme)
+
 class TestEmplacements : public QObject {
     Q_OBJECT
 private slots:
@@ -30,53 +33,85 @@ private slots:
 
 void TestEmplacements::emplacements_data()
 {
+    QTest::addColumn<Plateforme>("plateforme");
     QTest::addColumn<QStringList>("dossiers");   // folders made under the temporary folder
+    QTest::addColumn<QStringList>("fichiers");   // empty files made there
     QTest::addColumn<QString>("executable");     // relative to it
-    QTest::addColumn<bool>("installe");
+    QTest::addColumn<QString>("listes");         // the installed lists, relative to it; empty: not installed
 
+    const auto posix = Plateforme::posix;
     const QString listes = QStringLiteral("usr/share/games/talvoreen/dictionnaires");
-    QTest::newRow("installé") << QStringList{"usr/games", listes} << "usr/games/talvoreen" << true;
+    QTest::newRow("installé") << posix << QStringList{"usr/games", listes} << QStringList{}
+                              << "usr/games/talvoreen" << listes;
     QTest::newRow("installé, préfixe à accents et cyrillique")
+        << posix
         << QStringList{"opt/\u00e9t\u00e9 \u0418\u0433\u0440\u0430/games",
                        "opt/\u00e9t\u00e9 \u0418\u0433\u0440\u0430/share/games/talvoreen/dictionnaires"}
-        << "opt/\u00e9t\u00e9 \u0418\u0433\u0440\u0430/games/talvoreen" << true;
-    QTest::newRow("dossier de construction") << QStringList{"build/app/dictionnaires"} << "build/app/talvoreen"
-                                             << false;
+        << QStringList{} << "opt/\u00e9t\u00e9 \u0418\u0433\u0440\u0430/games/talvoreen"
+        << "opt/\u00e9t\u00e9 \u0418\u0433\u0440\u0430/share/games/talvoreen/dictionnaires";
+    QTest::newRow("dossier de construction") << posix << QStringList{"build/app/dictionnaires"} << QStringList{}
+                                             << "build/app/talvoreen" << "";
     QTest::newRow("copie dans un dossier games qui a ses listes")
-        << QStringList{"usr/games/dictionnaires", listes} << "usr/games/talvoreen" << false;
-    QTest::newRow("dossier games sans listes installées") << QStringList{"jeux/games"} << "jeux/games/talvoreen"
-                                                         << false;
+        << posix << QStringList{"usr/games/dictionnaires", listes} << QStringList{} << "usr/games/talvoreen" << "";
+    QTest::newRow("dossier games sans listes installées")
+        << posix << QStringList{"jeux/games"} << QStringList{} << "jeux/games/talvoreen" << "";
     QTest::newRow("listes installées mais pas dans games")
-        << QStringList{"usr/bin", listes} << "usr/bin/talvoreen" << false;
+        << posix << QStringList{"usr/bin", listes} << QStringList{} << "usr/bin/talvoreen" << "";
+
+    const auto windows = Plateforme::windows;
+    const QString marque = QString::fromLatin1(marque_installation);
+    QTest::newRow("Windows : installé") << windows << QStringList{"Talvoreen/dictionnaires"}
+                                        << QStringList{"Talvoreen/" + marque} << "Talvoreen/talvoreen.exe"
+                                        << "Talvoreen/dictionnaires";
+    QTest::newRow("Windows : installé dans un dossier à accents et cyrillique")
+        << windows << QStringList{"Jeux \u00e9t\u00e9 \u0418\u0433\u0440\u0430/dictionnaires"}
+        << QStringList{"Jeux \u00e9t\u00e9 \u0418\u0433\u0440\u0430/" + marque}
+        << "Jeux \u00e9t\u00e9 \u0418\u0433\u0440\u0430/talvoreen.exe"
+        << "Jeux \u00e9t\u00e9 \u0418\u0433\u0440\u0430/dictionnaires";
+    QTest::newRow("Windows : copie décompressée, sans la marque")
+        << windows << QStringList{"Talvoreen/dictionnaires"} << QStringList{} << "Talvoreen/talvoreen.exe" << "";
+    QTest::newRow("Windows : marque sans listes")
+        << windows << QStringList{"Talvoreen"} << QStringList{"Talvoreen/" + marque} << "Talvoreen/talvoreen.exe"
+        << "";
+    QTest::newRow("Windows : la disposition posix n'est pas une installation")
+        << windows << QStringList{"usr/games", listes} << QStringList{} << "usr/games/talvoreen.exe" << "";
 }
 
 void TestEmplacements::emplacements()
 {
+    QFETCH(Plateforme, plateforme);
     QFETCH(QStringList, dossiers);
+    QFETCH(QStringList, fichiers);
     QFETCH(QString, executable);
-    QFETCH(bool, installe);
+    QFETCH(QString, listes);
 
     QTemporaryDir racine;
     for (const QString& d : dossiers)
         QVERIFY(QDir(racine.path()).mkpath(d));
+    for (const QString& f : fichiers)
+        QVERIFY(QFile(racine.filePath(f)).open(QIODevice::WriteOnly));
     const QString exe = QDir::toNativeSeparators(racine.filePath(executable));
-    const QString dossier_exe = QFileInfo(exe).absolutePath();
-    const QString joueur = racine.filePath(QStringLiteral("home/joueur/.local/share/Talvoreen"));
+    const QString listes_attendues = listes.isEmpty() ? QString() : QDir::toNativeSeparators(racine.filePath(listes));
+    QCOMPARE(QDir::cleanPath(dossier_listes_installees(exe, plateforme)), QDir::cleanPath(listes_attendues));
+    if (plateforme != plateforme_courante())
+        return;
 
+    const auto natif = [](const QString& chemin) { return QDir::toNativeSeparators(chemin); };
+    const QString dossier_exe = natif(QFileInfo(exe).absolutePath());
+    const QString joueur = natif(racine.filePath(QStringLiteral("home/joueur/.local/share/Talvoreen")));
     const Emplacements e = emplacements_de(exe, joueur);
-    QCOMPARE(e.installe, installe);
-    if (installe) {
-        QCOMPARE(e.fichier_parametres, joueur + QStringLiteral("/talvoreen.ini"));
-        QCOMPARE(e.fichier_journal, joueur + QStringLiteral("/mem_1.txt"));
-        QCOMPARE(e.dossier_listes,
-                 QDir::cleanPath(dossier_exe + QStringLiteral("/../share/games/talvoreen/dictionnaires")));
+    QCOMPARE(e.installe, !listes.isEmpty());
+    if (e.installe) {
+        QCOMPARE(e.fichier_parametres, joueur + natif(QStringLiteral("/talvoreen.ini")));
+        QCOMPARE(e.fichier_journal, joueur + natif(QStringLiteral("/mem_1.txt")));
+        QCOMPARE(QDir::cleanPath(e.dossier_listes), QDir::cleanPath(listes_attendues));
         QVERIFY(!QFileInfo::exists(joueur));
         QVERIFY(preparer_dossier_parametres(e));
         QVERIFY(QFileInfo(joueur).isDir());
     } else {
-        QCOMPARE(e.fichier_parametres, dossier_exe + QStringLiteral("/talvoreen.ini"));
-        QCOMPARE(e.fichier_journal, dossier_exe + QStringLiteral("/mem_1.txt"));
-        QCOMPARE(e.dossier_listes, dossier_exe + QStringLiteral("/dictionnaires"));
+        QCOMPARE(e.fichier_parametres, dossier_exe + natif(QStringLiteral("/talvoreen.ini")));
+        QCOMPARE(e.fichier_journal, dossier_exe + natif(QStringLiteral("/mem_1.txt")));
+        QCOMPARE(e.dossier_listes, dossier_exe + natif(QStringLiteral("/dictionnaires")));
     }
 }
 
@@ -99,6 +134,8 @@ void TestEmplacements::donnees_joueur_data()
 // the one Qt gives.
 void TestEmplacements::donnees_joueur()
 {
+    if (plateforme_courante() == Plateforme::windows)
+        QSKIP("Windows names the player's folder itself, and its paths are UTF-16, never stray bytes");
     QFETCH(QByteArray, xdg_data_home);
     QFETCH(QByteArray, home);
     QFETCH(QByteArray, attendu);
@@ -145,6 +182,8 @@ void TestEmplacements::donnees_joueur()
 // different files; a link leads to the same files as its target.
 void TestEmplacements::cle_des_fichiers_par_leurs_octets()
 {
+    if (plateforme_courante() == Plateforme::windows)
+        QSKIP("Windows paths are UTF-16, never stray bytes");
     QTemporaryDir racine;
     const std::string base = QFile::encodeName(racine.path()).toStdString();
     const auto remettre = qScopeGuard([&] {

@@ -68,13 +68,21 @@ const std::array lignes = std::to_array<Controle>({
     {"Button_annuler", Genre::bouton, "Panel2", 250, 338, 113, 30, "annuler", Police::sans_serif, 16, sans_couleur, 0, nullptr, true, sans_couleur},
 });
 
-// The typefaces of the layout are not on every machine: Arial maps to its
-// metric twin, the old dialog face to the same sans-serif. The first family
+// The typefaces of the layout: Arial and MS Sans Serif, which every Windows
+// has. Elsewhere they are not on every machine: Arial maps to its metric
+// twin, the old dialog face to the same sans-serif. The first family
 // present is used (no enumeration of the machine's fonts at start-up).
-QStringList familles(Police)
+QStringList familles(Police police)
 {
+#ifdef _WIN32
+    if (police == Police::arial)
+        return {QStringLiteral("Arial")};
+    return {QStringLiteral("MS Sans Serif")};
+#else
+    Q_UNUSED(police);
     return {QStringLiteral("Liberation Sans"), QStringLiteral("Arial"), QStringLiteral("Arimo"),
             QStringLiteral("DejaVu Sans")};
+#endif
 }
 
 void appliquer_commun(QWidget* w, const Controle& c)

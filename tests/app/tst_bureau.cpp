@@ -120,7 +120,7 @@ void TestBureau::programme_sur_le_bureau()
     QCOMPARE(p.exitCode(), 0);
     QCOMPARE(fichiers_sous(jeu.path()),
              (QStringList{QStringLiteral("dictionnaires/mini liste 1461 mots.txt"), QStringLiteral("mem_1.txt"),
-                          QStringLiteral("talvoreen"), QStringLiteral("talvoreen.ini")}));
+                          QFileInfo(executable).fileName(), QStringLiteral("talvoreen.ini")}));
     QCOMPARE(fichiers_sous(maison.path()), QStringList());
 }
 

@@ -42,11 +42,7 @@ void TestFermetureBureau::fermeture_pendant_une_pression()
         if (std::strcmp(c.nom, "PanelAlphabet") == 0)
             lettre_a = QPoint(c.gauche + 40, c.haut + 40);  // the first panel, 60 wide, 10 in
     QVERIFY(!lettre_a.isNull());
-    QCOMPARE(QProcess::execute(QStringLiteral("xdotool"),
-                               {QStringLiteral("mousemove"), QStringLiteral("--window"), QString::number(f),
-                                QString::number(lettre_a.x()), QString::number(lettre_a.y()),
-                                QStringLiteral("click"), QStringLiteral("1")}),
-             0);
+    QVERIFY(bureau::cliquer(f, lettre_a));
     QTest::qWait(20);
     bureau::fermer(f);
 

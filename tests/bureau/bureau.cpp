@@ -1,186 +1,18 @@
 // SPDX-FileCopyrightText: 2026 The Talvoreen developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+// What does not depend on the desktop's system (bureau_x11.cpp,
+// bureau_windows.cpp hold the rest).
 #include "bureau.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QTest>
-#include <QWidget>
-
-#include <xcb/xcb.h>
-
-#include <cstdlib>
-#include <memory>
-#include <vector>
 
 namespace bureau {
-
-namespace {
-
-xcb_connection_t* connexion()
-{
-    static xcb_connection_t* c = [] {
-        xcb_connection_t* c = xcb_connect(nullptr, nullptr);
-        if (xcb_connection_has_error(c))
-            qFatal("no X server: run the test through sur_bureau.sh");
-        return c;
-    }();
-    return c;
-}
-
-xcb_window_t racine()
-{
-    return xcb_setup_roots_iterator(xcb_get_setup(connexion())).data->root;
-}
-
-xcb_atom_t atome(const char* nom)
-{
-    auto* r = xcb_intern_atom_reply(connexion(), xcb_intern_atom(connexion(), 0, std::uint16_t(strlen(nom)), nom),
-                                    nullptr);
-    const xcb_atom_t a = r ? r->atom : XCB_ATOM_NONE;
-    std::free(r);
-    return a;
-}
-
-// The property's raw value (any type), empty when absent.
-QByteArray propriete(xcb_window_t fenetre, const char* nom, int* format = nullptr)
-{
-    auto* r = xcb_get_property_reply(
-        connexion(), xcb_get_property(connexion(), 0, fenetre, atome(nom), XCB_ATOM_ANY, 0, 1u << 24), nullptr);
-    if (!r)
-        return {};
-    const QByteArray valeur(static_cast<const char*>(xcb_get_property_value(r)),
-                            xcb_get_property_value_length(r));
-    if (format)
-        *format = r->format;
-    std::free(r);
-    return valeur;
-}
-
-std::vector<std::uint32_t> cardinaux(xcb_window_t fenetre, const char* nom)
-{
-    int format = 0;
-    const QByteArray v = propriete(fenetre, nom, &format);
-    std::vector<std::uint32_t> n(std::size_t(v.size()) / 4);
-    if (format == 32)
-        memcpy(n.data(), v.constData(), n.size() * 4);
-    else
-        n.clear();
-    return n;
-}
-
-} // namespace
-
-Fenetre fenetre_de(const QWidget* widget)
-{
-    return Fenetre(widget->window()->winId());
-}
-
-QString nom(Fenetre fenetre)
-{
-    return QString::fromUtf8(propriete(fenetre, "_NET_WM_NAME"));
-}
-
-QList<QImage> icones(Fenetre fenetre)
-{
-    const std::vector<std::uint32_t> v = cardinaux(fenetre, "_NET_WM_ICON");
-    QList<QImage> images;
-    std::size_t i = 0;
-    while (i + 2 <= v.size()) {
-        const int l = int(v[i]), h = int(v[i + 1]);
-        i += 2;
-        if (l <= 0 || h <= 0 || i + std::size_t(l) * std::size_t(h) > v.size())
-            break;
-        QImage image(l, h, QImage::Format_ARGB32);
-        for (int y = 0; y < h; ++y)
-            for (int x = 0; x < l; ++x)
-                image.setPixel(x, y, v[i + std::size_t(y) * std::size_t(l) + std::size_t(x)]);
-        i += std::size_t(l) * std::size_t(h);
-        images.append(image);
-    }
-    return images;
-}
-
-QMargins cadre(Fenetre fenetre)
-{
-    const std::vector<std::uint32_t> v = cardinaux(fenetre, "_NET_FRAME_EXTENTS");
-    if (v.size() != 4)
-        return {};
-    return {int(v[0]), int(v[2]), int(v[1]), int(v[3])};  // left, right, top, bottom on the wire
-}
-
-QRect client(Fenetre fenetre)
-{
-    auto* g = xcb_get_geometry_reply(connexion(), xcb_get_geometry(connexion(), fenetre), nullptr);
-    auto* t = xcb_translate_coordinates_reply(
-        connexion(), xcb_translate_coordinates(connexion(), fenetre, racine(), 0, 0), nullptr);
-    QRect r;
-    if (g && t)
-        r = QRect(t->dst_x, t->dst_y, g->width, g->height);
-    std::free(g);
-    std::free(t);
-    return r;
-}
-
-QRect exterieur(Fenetre fenetre)
-{
-    return client(fenetre).marginsAdded(cadre(fenetre));
-}
-
-QSize ecran()
-{
-    const xcb_screen_t* s = xcb_setup_roots_iterator(xcb_get_setup(connexion())).data;
-    return {s->width_in_pixels, s->height_in_pixels};
-}
-
-QList<Fenetre> fenetres_du_processus(qint64 pid)
-{
-    QList<Fenetre> trouvees;
-    for (std::uint32_t f : cardinaux(racine(), "_NET_CLIENT_LIST")) {
-        const std::vector<std::uint32_t> p = cardinaux(f, "_NET_WM_PID");
-        if (p.size() == 1 && qint64(p[0]) == pid)
-            trouvees.append(f);
-    }
-    return trouvees;
-}
-
-Fenetre fenetre_active()
-{
-    const std::vector<std::uint32_t> v = cardinaux(racine(), "_NET_ACTIVE_WINDOW");
-    return v.size() == 1 ? Fenetre(v[0]) : 0;
-}
-
-bool minimisee(Fenetre fenetre)
-{
-    const xcb_atom_t cachee = atome("_NET_WM_STATE_HIDDEN");
-    for (std::uint32_t etat : cardinaux(fenetre, "_NET_WM_STATE"))
-        if (etat == cachee)
-            return true;
-    return false;
-}
-
-void fermer(Fenetre fenetre)
-{
-    xcb_client_message_event_t m{};
-    m.response_type = XCB_CLIENT_MESSAGE;
-    m.format = 32;
-    m.window = fenetre;
-    m.type = atome("_NET_CLOSE_WINDOW");
-    m.data.data32[0] = XCB_CURRENT_TIME;
-    m.data.data32[1] = 2;  // from a pager or task bar: what the player asked for
-    xcb_send_event(connexion(), 0, racine(),
-                   XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
-                   reinterpret_cast<const char*>(&m));
-    xcb_flush(connexion());
-}
-
-bool touche(const QString& nom_touche)
-{
-    return QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("key"), nom_touche}) == 0;
-}
 
 bool attendre(const std::function<bool()>& condition, int ms)
 {
@@ -189,7 +21,7 @@ bool attendre(const std::function<bool()>& condition, int ms)
 
 QString installer_jeu(const QString& executable, const QString& dossier, std::string_view liste)
 {
-    const QString copie = QDir(dossier).filePath(QStringLiteral("talvoreen"));
+    const QString copie = QDir(dossier).filePath(QFileInfo(executable).fileName());
     if (!QFile::copy(executable, copie) || !QDir(dossier).mkdir(QStringLiteral("dictionnaires")))
         return {};
     QFile l(QDir(dossier).filePath(QStringLiteral("dictionnaires/mini liste 1461 mots.txt")));
@@ -201,9 +33,15 @@ QString installer_jeu(const QString& executable, const QString& dossier, std::st
 void demarrer_jeu(QProcess& processus, const QString& executable, const QString& maison)
 {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+#ifdef _WIN32
+    env.insert(QStringLiteral("USERPROFILE"), QDir::toNativeSeparators(maison));
+    env.insert(QStringLiteral("APPDATA"), QDir::toNativeSeparators(maison + QStringLiteral("/AppData/Roaming")));
+    env.insert(QStringLiteral("LOCALAPPDATA"), QDir::toNativeSeparators(maison + QStringLiteral("/AppData/Local")));
+#else
     for (const char* v : {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_STATE_HOME"})
         env.remove(QString::fromLatin1(v));
     env.insert(QStringLiteral("HOME"), maison);
+#endif
     processus.setProcessEnvironment(env);
     processus.start(executable, {});
 }

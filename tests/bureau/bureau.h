@@ -3,8 +3,9 @@
 
 #pragma once
 // What the desktop reads of our windows, read the way a window manager or a
-// task bar reads it: from the X server, through a connection of our own.
-// Only meaningful under sur_bureau.sh (a real X server with a window manager).
+// task bar reads it: from the X server, through a connection of our own, or
+// from Windows itself. Only meaningful under sur_bureau.sh (a real X server
+// with a window manager, on which Wine shows the Windows build).
 
 #include <QImage>
 #include <QList>
@@ -22,19 +23,19 @@ class QWidget;
 
 namespace bureau {
 
-using Fenetre = std::uint32_t;  // an X window id
+using Fenetre = std::uint32_t;  // an X window id, or a window's handle on Windows
 
 // Returns the X window of a shown top-level widget.
 Fenetre fenetre_de(const QWidget* widget);
 
-// Returns the window's _NET_WM_NAME (UTF-8), empty when it has none.
+// Returns the window's title (_NET_WM_NAME on X11), empty when it has none.
 QString nom(Fenetre fenetre);
 
-// Returns the pictures of the window's _NET_WM_ICON, one per size.
+// Returns the pictures of the window's icon (_NET_WM_ICON on X11), one per size.
 QList<QImage> icones(Fenetre fenetre);
 
-// Returns the frame the window manager drew around the window
-// (_NET_FRAME_EXTENTS), null margins when it has none yet.
+// Returns the frame the window manager (_NET_FRAME_EXTENTS) or Windows drew
+// around the window, null margins when it has none yet.
 QMargins cadre(Fenetre fenetre);
 
 // Returns the client area's place on the screen and its size.
@@ -47,20 +48,26 @@ QRect exterieur(Fenetre fenetre);
 QSize ecran();
 
 // Returns the top-level windows the window manager lists (_NET_CLIENT_LIST)
-// that belong to the process `pid` (_NET_WM_PID).
+// that belong to the process `pid` (_NET_WM_PID); on Windows, the shown
+// top-level windows of the process, those without owner first.
 QList<Fenetre> fenetres_du_processus(qint64 pid);
 
-// Returns the window the window manager has made active (_NET_ACTIVE_WINDOW).
+// Returns the window the window manager has made active (_NET_ACTIVE_WINDOW),
+// the foreground window on Windows.
 Fenetre fenetre_active();
 
-// Returns whether the window is minimised (_NET_WM_STATE_HIDDEN).
+// Returns whether the window is minimised (_NET_WM_STATE_HIDDEN on X11).
 bool minimisee(Fenetre fenetre);
 
 // Asks the window manager to close the window, as its close box does.
 void fermer(Fenetre fenetre);
 
-// Presses and releases a key on the X server (xdotool key syntax, "Tab").
+// Presses and releases a key on the X server (xdotool key syntax, "Tab"),
+// or on Windows.
 bool touche(const QString& nom_touche);
+
+// Clicks the left button at a point of the window's client area.
+bool cliquer(Fenetre fenetre, QPoint point);
 
 // Handles events until `condition` holds or `ms` milliseconds have passed;
 // returns the condition.

@@ -144,6 +144,21 @@ QList<Fenetre> fenetres_du_processus(qint64 pid)
     return trouvees;
 }
 
+Fenetre fenetre_active()
+{
+    const std::vector<std::uint32_t> v = cardinaux(racine(), "_NET_ACTIVE_WINDOW");
+    return v.size() == 1 ? Fenetre(v[0]) : 0;
+}
+
+bool minimisee(Fenetre fenetre)
+{
+    const xcb_atom_t cachee = atome("_NET_WM_STATE_HIDDEN");
+    for (std::uint32_t etat : cardinaux(fenetre, "_NET_WM_STATE"))
+        if (etat == cachee)
+            return true;
+    return false;
+}
+
 void fermer(Fenetre fenetre)
 {
     xcb_client_message_event_t m{};

@@ -8,7 +8,8 @@
 // Permissions stop nothing when the tests run as root, so every fault has a
 // form that holds for root too: a read-only or full tmpfs mounted for the
 // test (when the machine lets the test mount one), or a path whose folder is
-// a file or whose file is a folder.
+// a file or whose file is a folder. On Windows, files that another program
+// holds open without sharing them stop even an administrator.
 
 #include "persist/parametres.h"
 #include "persist/resultats.h"
@@ -22,14 +23,33 @@
 
 #include <cerrno>
 #include <cstring>
+#ifdef __linux__
 #include <fcntl.h>
 #include <sys/mount.h>
 #include <unistd.h>
+#endif
+#ifdef _WIN32
+#include <windows.h>
+#endif
 
 namespace {
 
 const QByteArray ini_avant = dix_lignes({"/opt/listes", "mini liste 1461 mots.txt", "2", "4", "255", "six"});
 const QByteArray journal_avant("<chat>=4        \tgagn\xE9\t4 ok\t1 faux\r\nnote du joueur\r\n");
+
+// Whether this process can still create a file in the folder.
+bool creation_possible(const QString& dossier)
+{
+    const QString essai = dossier + "/essai";
+    QFile f(essai);
+    if (!f.open(QIODevice::WriteOnly))
+        return false;
+    f.close();
+    QFile::remove(essai);
+    return true;
+}
+
+#ifdef __linux__
 
 // A small tmpfs mounted on a folder for the life of the object.
 class Tmpfs {
@@ -62,18 +82,6 @@ private:
     bool monte_ = false;
 };
 
-// Whether this process can still create a file in the folder.
-bool creation_possible(const QString& dossier)
-{
-    const QString essai = dossier + "/essai";
-    QFile f(essai);
-    if (!f.open(QIODevice::WriteOnly))
-        return false;
-    f.close();
-    QFile::remove(essai);
-    return true;
-}
-
 // Fills the file system of `dossier` until it refuses a byte more.
 bool remplir(const QString& dossier)
 {
@@ -96,6 +104,23 @@ bool remplir(const QString& dossier)
     ::close(fd);
     return ecrits != 1 && erreur == ENOSPC;
 }
+
+#else
+
+class Tmpfs {
+public:
+    Tmpfs(const QString&, const char*) {}
+    bool monte() const { return false; }
+    QByteArray raison() const { return "no tmpfs on this system"; }
+    bool lecture_seule() { return false; }
+};
+
+bool remplir(const QString&)
+{
+    return false;
+}
+
+#endif
 
 }  // namespace
 

@@ -2,12 +2,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The game as the desktop shows it, on a real X server with a window
-// manager: titles and icon as the window manager reads them, the files a
-// real run leaves, the Tab chain under real key presses, and the places
-// that depend on the frame the window manager draws.
+// manager (or as Windows shows it, under Wine): titles and icon as the
+// desktop reads them, a whole game won by clicks and the files a real run
+// leaves, the Tab chain under real key presses, and the places that depend
+// on the frame the window manager draws.
 #include "banc_fenetre.h"
 #include "bureau.h"
 
+#include "app/disposition.h"
 #include "play/dialogue_fin_partie.h"
 #include "platform/controles.h"
 
@@ -15,6 +17,8 @@
 #include <QProcess>
 #include <QRadioButton>
 #include <QTest>
+
+#include <cstring>
 
 namespace {
 
@@ -59,6 +63,24 @@ QString installer_jeu_installe(const QString& executable, const QString& prefixe
     return QFile::copy(executable, copie) ? copie : QString();
 }
 
+QByteArray lire(const QString& chemin)
+{
+    QFile f(chemin);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<absent>");
+}
+
+// The centre of a letter's panel, in the main window's client area: nine
+// panels of 60 a row, 70 apart, 10 in from the keyboard's corner.
+QPoint centre_lettre(char lettre)
+{
+    QPoint clavier;
+    for (const Controle& c : controles_fenetre())
+        if (std::strcmp(c.nom, "PanelAlphabet") == 0)
+            clavier = QPoint(c.gauche, c.haut);
+    const int i = lettre - 'a';
+    return clavier + QPoint(i % 9 * 70 + 40, i / 9 * 70 + 40);
+}
+
 QStringList fichiers_sous(const QString& dossier)
 {
     QStringList f;
@@ -75,6 +97,7 @@ class TestBureau : public QObject {
     Q_OBJECT
 private slots:
     void programme_sur_le_bureau();
+    void partie_gagnee_aux_clics();
     void titres_des_boites_data();
     void titres_des_boites();
     void tabulation_data();
@@ -122,6 +145,52 @@ void TestBureau::programme_sur_le_bureau()
              (QStringList{QStringLiteral("dictionnaires/mini liste 1461 mots.txt"), QStringLiteral("mem_1.txt"),
                           QFileInfo(executable).fileName(), QStringLiteral("talvoreen.ini")}));
     QCOMPARE(fichiers_sous(maison.path()), QStringList());
+}
+
+// A player wins a game with the mouse, goes on, and closes the window by its
+// close box: the results log and the settings beside the executable hold,
+// byte for byte, what the player did.
+void TestBureau::partie_gagnee_aux_clics()
+{
+    QTemporaryDir jeu, maison;
+    const QString executable = bureau::installer_jeu(QStringLiteral(TALVOREEN_EXECUTABLE), jeu.path(),
+                                                     "chat;f\xE9lin domestique\r\n");
+    QVERIFY(!executable.isEmpty());
+    QProcess p;
+    const bureau::Fenetre f = bureau::lancer_jeu(p, executable, maison.path(), 20000);
+    QVERIFY(f);
+
+    for (char lettre : std::string("chat")) {
+        QVERIFY(bureau::cliquer(f, centre_lettre(lettre)));
+        QTest::qWait(100);
+    }
+    bureau::Fenetre fin = 0;
+    QVERIFY2(bureau::attendre([&] {
+        for (bureau::Fenetre x : bureau::fenetres_du_processus(p.processId()))
+            if (x != f && bureau::nom(x) == QStringLiteral("Talvoreen "))
+                fin = x;
+        return fin != 0;
+    }, 20000), "no end-of-game dialog");
+    // "Continuer", the first of its three buttons, 50 above its client area's bottom.
+    QVERIFY(bureau::attendre([&] { return !bureau::cadre(fin).isNull(); }));
+    QVERIFY(bureau::cliquer(fin, QPoint(20 + 70, bureau::client(fin).height() - 50 + 12)));
+    QVERIFY2(bureau::attendre([&] { return !bureau::fenetres_du_processus(p.processId()).contains(fin); }, 20000),
+             "the end-of-game dialog stays");
+
+    bureau::fermer(f);
+    QVERIFY(p.waitForFinished(20000));
+    QCOMPARE(p.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(p.exitCode(), 0);
+    QCOMPARE(lire(jeu.filePath(QStringLiteral("mem_1.txt"))),
+             QByteArray("<chat>=4        \tgagn\xE9\t4 ok\t0 faux\r\n"));
+    const QString dossier = QDir::toNativeSeparators(QFileInfo(jeu.path()).canonicalFilePath());
+    const QString listes = dossier + QDir::toNativeSeparators(QStringLiteral("/dictionnaires"));
+    QByteArray ini;
+    for (const QByteArray& ligne : {listes.toLatin1(), QByteArray("mini liste 1461 mots.txt"), QByteArray("0"),
+                                    QByteArray("3"), QByteArray("11597567"), QByteArray(), QByteArray(), QByteArray(),
+                                    QByteArray(), QByteArray()})
+        ini += ligne + "\r\n";
+    QCOMPARE(lire(jeu.filePath(QStringLiteral("talvoreen.ini"))), ini);
 }
 
 // Each box's title as the window manager shows it, and its place.

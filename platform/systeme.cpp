@@ -269,6 +269,15 @@ void quand_cadre_connu(QWidget* fenetre, std::function<void()> action)
     if (!fenetre || !action)
         return;
     QWidget* w = fenetre->window();
+    // Windows draws the frame itself, around the native window from its
+    // creation: made now, the window is placed by its frame before it shows.
+    if (QGuiApplication::platformName() == u"windows") {
+        w->winId();
+        if (w->frameGeometry() != w->geometry()) {
+            action();
+            return;
+        }
+    }
     if (w->isVisible() && w->frameGeometry() != w->geometry())
         action();
     else

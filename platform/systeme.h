@@ -35,8 +35,9 @@ void deplacer_pointeur(int x, int y);
 QRect ecran();
 
 // Runs `action` once, as soon as the window manager has put its frame
-// around the top-level `fenetre` (frameGeometry() then holds it). Never
-// runs where windows get no frame (no window manager, offscreen).
+// around the top-level `fenetre` (frameGeometry() then holds it); on
+// Windows, at once, the native window being made for it. Never runs where
+// windows get no frame (no window manager, offscreen).
 void quand_cadre_connu(QWidget* fenetre, std::function<void()> action);
 
 // Brings the top-level `fenetre` to the front for the player: shown again

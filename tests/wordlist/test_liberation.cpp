@@ -15,6 +15,11 @@
 #include <future>
 #include <thread>
 
+#ifdef _WIN32
+#include <windows.h>
+#include <psapi.h>
+#endif
+
 namespace {
 
 // Tells on which thread it was destroyed, and whether its store was still whole then.
@@ -35,10 +40,16 @@ struct Temoin {
 // Returns the bytes of this process in memory.
 std::size_t resident()
 {
+#ifdef _WIN32
+    PROCESS_MEMORY_COUNTERS compteurs{};
+    compteurs.cb = sizeof compteurs;
+    return K32GetProcessMemoryInfo(GetCurrentProcess(), &compteurs, sizeof compteurs) ? compteurs.WorkingSetSize : 0;
+#else
     std::size_t pages = 0;
     std::size_t residentes = 0;
     std::ifstream("/proc/self/statm") >> pages >> residentes;
     return residentes * 4096;
+#endif
 }
 
 constexpr std::size_t mio = std::size_t{1} << 20;

@@ -1,0 +1,47 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Talvoreen developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Runs a Windows program of the build under Wine (ctest's emulator for the
+# cross build): in the build's own Wine prefix, made on first use with
+# Liberation Sans standing in for Arial and MS Sans Serif, and with the
+# folders of Qt's and the compiler's DLLs on the program's PATH.
+# Usage: sous_wine.sh PREFIX DLL_FOLDERS PROGRAM [ARGUMENTS...]
+# (DLL_FOLDERS: this system's paths, separated by colons)
+set -euo pipefail
+prefixe=$1
+dossiers=$2
+shift 2
+
+export WINEPREFIX=$prefixe
+export WINEDEBUG=${WINEDEBUG:--all}
+# Wine hands variables named QT_ to the program only when they are written
+# WINEQT_. Qt Test writes to the debugger unless told to use stderr.
+export WINEQT_FORCE_STDERR_LOGGING=1
+chemin=
+IFS=: read -ra liste <<<"$dossiers"
+for d in "${liste[@]}"; do
+  chemin+="${chemin:+;}Z:${d//\//\\}"
+done
+export WINEPATH="$chemin${WINEPATH:+;$WINEPATH}"
+
+preparer() {
+  rm -rf "$prefixe"
+  wineboot -i >/dev/null 2>&1
+  # The layout's sizes were made for Arial and MS Sans Serif; Wine has
+  # neither, and Liberation Sans has Arial's metrics.
+  local police
+  for police in Arial "MS Sans Serif"; do
+    wine reg add 'HKCU\Software\Wine\Fonts\Replacements' /v "$police" /t REG_SZ /d "Liberation Sans" /f \
+      >/dev/null 2>&1
+  done
+  wineserver -w
+  touch "$prefixe/.pret"
+}
+# ctest runs tests side by side: one of them makes the prefix, the others wait.
+mkdir -p "$(dirname "$prefixe")"
+(
+  flock 9
+  [ -f "$prefixe/.pret" ] || preparer
+) 9>"$prefixe.verrou"
+
+exec wine "$@"

@@ -3,6 +3,7 @@
 
 #include "platform/environnement_qt.h"
 
+#include <QColorDialog>
 #include <QCoreApplication>
 #include <QLibraryInfo>
 #include <QSettings>
@@ -31,6 +32,13 @@ void reglages_qt_sans_fichier()
     for (const auto format : {QSettings::NativeFormat, QSettings::IniFormat})
         for (const auto portee : {QSettings::UserScope, QSettings::SystemScope})
             QSettings::setPath(format, portee, nulle_part);
+#ifdef _WIN32
+    // On Windows they keep it in the registry (HKEY_CURRENT_USER\Software\
+    // QtProject, shared by every Qt program), which no path redirects: the
+    // colour chooser's slots are set back to Qt's own instead.
+    for (int i = 0; i < QColorDialog::customCount(); ++i)
+        QColorDialog::setCustomColor(i, QColor::fromRgba(0xFFFFFFFF));
+#endif
 }
 
 } // namespace environnement_qt

@@ -17,7 +17,9 @@ bool charger_traductions(QCoreApplication& application);
 
 // Keeps Qt's own dialogs from reading or writing their settings file (the
 // colour chooser's custom colours, the file chooser's history): they start
-// as Qt makes them at every run. Call before the first dialog is made.
+// as Qt makes them at every run. On Windows, where Qt keeps them in the
+// registry, only the colour chooser's slots start anew. Call before the
+// first dialog is made.
 void reglages_qt_sans_fichier();
 
 } // namespace environnement_qt

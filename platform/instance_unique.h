@@ -10,8 +10,11 @@
 //
 // On Linux the claim is a socket in the abstract namespace, named after the
 // files and the user: it leaves nothing on the disk and the system drops it
-// with the process, however the process ends. Elsewhere nothing is claimed
-// yet (every start gets its window).
+// with the process, however the process ends. On Windows it is a named
+// mutex of the session, named the same way, which the system drops with the
+// process too; the running game takes calls through a message-only window
+// of that name. Elsewhere nothing is claimed yet (every start gets its
+// window).
 
 #include <QByteArray>
 

@@ -65,7 +65,12 @@ void TestInstanceUnique::programme_lance_ne_garde_pas_la_reclamation()
     const QByteArray cle = cle_neuve();
     QCOMPARE(instance_unique::reclamer(cle), Reclamation::obtenue);
     QProcess enfant;
+#ifdef _WIN32
+    // The command interpreter waits for its commands on its input.
+    enfant.start(QStringLiteral("cmd.exe"), {});
+#else
     enfant.start(QStringLiteral("sleep"), {QStringLiteral("30")});
+#endif
     QVERIFY(enfant.waitForStarted());
     instance_unique::liberer();
     QCOMPARE(instance_unique::reclamer(cle), Reclamation::obtenue);

@@ -48,21 +48,6 @@ QMap<QString, QByteArray> contenu_sous(const QString& dossier)
     return c;
 }
 
-// Lays out an installed game under `prefixe` (<prefix>/games/talvoreen and
-// its lists in <prefix>/share/games/talvoreen/dictionnaires); returns the
-// executable, empty on failure.
-QString installer_jeu_installe(const QString& executable, const QString& prefixe, std::string_view liste)
-{
-    const QDir p(prefixe);
-    if (!p.mkpath(QStringLiteral("games")) || !p.mkpath(QStringLiteral("share/games/talvoreen/dictionnaires")))
-        return {};
-    QFile l(p.filePath(QStringLiteral("share/games/talvoreen/dictionnaires/mini liste 1461 mots.txt")));
-    if (!l.open(QIODevice::WriteOnly) || l.write(liste.data(), qint64(liste.size())) != qint64(liste.size()))
-        return {};
-    const QString copie = p.filePath(QStringLiteral("games/talvoreen"));
-    return QFile::copy(executable, copie) ? copie : QString();
-}
-
 QByteArray lire(const QString& chemin)
 {
     QFile f(chemin);
@@ -349,7 +334,7 @@ void TestBureau::un_seul_jeu_par_fichiers()
 
     QTemporaryDir jeu1, jeu2, maison1, maison2;
     const auto installer = [&](const QTemporaryDir& d) {
-        return installe ? installer_jeu_installe(QStringLiteral(TALVOREEN_EXECUTABLE), d.path(), liste_simple)
+        return installe ? bureau::installer_jeu_pour_tous(QStringLiteral(TALVOREEN_EXECUTABLE), d.path(), liste_simple)
                         : bureau::installer_jeu(QStringLiteral(TALVOREEN_EXECUTABLE), d.path(), liste_simple);
     };
     const QString exe1 = installer(jeu1);
@@ -371,7 +356,7 @@ void TestBureau::un_seul_jeu_par_fichiers()
         return;
     }
 
-    QCOMPARE(QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("windowminimize"), QString::number(fa)}), 0);
+    bureau::minimiser(fa);
     QVERIFY(bureau::attendre([&] { return bureau::minimisee(fa); }));
     const auto tout = [&] { return QList{contenu_sous(jeu1.path()), contenu_sous(maison1.path()), contenu_sous(m2)}; };
     const auto avant = tout();

@@ -30,6 +30,24 @@ QString installer_jeu(const QString& executable, const QString& dossier, std::st
     return copie;
 }
 
+QString installer_jeu_pour_tous(const QString& executable, const QString& dossier, std::string_view liste)
+{
+#ifdef _WIN32
+    const QString copie = installer_jeu(executable, dossier, liste);
+    QFile marque(QDir(dossier).filePath(QStringLiteral("installation_partagee.txt")));
+    return !copie.isEmpty() && marque.open(QIODevice::WriteOnly) ? copie : QString();
+#else
+    const QDir p(dossier);
+    if (!p.mkpath(QStringLiteral("games")) || !p.mkpath(QStringLiteral("share/games/talvoreen/dictionnaires")))
+        return {};
+    QFile l(p.filePath(QStringLiteral("share/games/talvoreen/dictionnaires/mini liste 1461 mots.txt")));
+    if (!l.open(QIODevice::WriteOnly) || l.write(liste.data(), qint64(liste.size())) != qint64(liste.size()))
+        return {};
+    const QString copie = p.filePath(QStringLiteral("games/talvoreen"));
+    return QFile::copy(executable, copie) ? copie : QString();
+#endif
+}
+
 void demarrer_jeu(QProcess& processus, const QString& executable, const QString& maison)
 {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();

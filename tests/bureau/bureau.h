@@ -59,6 +59,9 @@ Fenetre fenetre_active();
 // Returns whether the window is minimised (_NET_WM_STATE_HIDDEN on X11).
 bool minimisee(Fenetre fenetre);
 
+// Asks the window manager to minimise the window, as its title bar's button does.
+void minimiser(Fenetre fenetre);
+
 // Asks the window manager to close the window, as its close box does.
 void fermer(Fenetre fenetre);
 
@@ -78,10 +81,24 @@ bool attendre(const std::function<bool()>& condition, int ms = 5000);
 // path, empty when a file could not be written.
 QString installer_jeu(const QString& executable, const QString& dossier, std::string_view liste);
 
+// Lays the game out as its installer or package installs it for every
+// player under `dossier`, with `liste` as its default word list; returns
+// the executable's path, empty when a file could not be written. (The .deb's
+// <prefix>/games/talvoreen and <prefix>/share/games/talvoreen/dictionnaires;
+// on Windows, the executable, its "dictionnaires" and the installer's mark.)
+QString installer_jeu_pour_tous(const QString& executable, const QString& dossier, std::string_view liste);
+
 // Starts the game copy for a player whose home is `maison` (and no other
 // XDG folder), then waits up to `ms` for its first framed window; returns
 // that window, or 0.
 Fenetre lancer_jeu(QProcess& processus, const QString& executable, const QString& maison, int ms);
+
+// Lays the game out as its installer or package installs it for every
+// player under `dossier`, with `liste` as its default word list; returns
+// the executable's path, empty when a file could not be written. (The .deb's
+// <prefix>/games/talvoreen and <prefix>/share/games/talvoreen/dictionnaires;
+// on Windows, the executable, its "dictionnaires" and the installer's mark.)
+QString installer_jeu_pour_tous(const QString& executable, const QString& dossier, std::string_view liste);
 
 // Starts the game copy for a player whose home is `maison`, as lancer_jeu
 // does, without waiting.

@@ -136,6 +136,11 @@ bool minimisee(Fenetre f)
     return IsIconic(hwnd(f));
 }
 
+void minimiser(Fenetre f)
+{
+    PostMessageW(hwnd(f), WM_SYSCOMMAND, SC_MINIMIZE, 0);
+}
+
 void fermer(Fenetre f)
 {
     // What the close box sends.

@@ -159,6 +159,11 @@ bool minimisee(Fenetre fenetre)
     return false;
 }
 
+void minimiser(Fenetre fenetre)
+{
+    QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("windowminimize"), QString::number(fenetre)});
+}
+
 void fermer(Fenetre fenetre)
 {
     xcb_client_message_event_t m{};

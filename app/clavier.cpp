@@ -1,7 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Talvoreen developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The letter keyboard: 26 panels, A to Z, in a grid of nine columns.
+// The letter keyboard: 26 panels, A to Z, in a grid of nine columns
+// (place_lettre).
 #include "app/Unit1.h"
 
 #include "app/disposition.h"
@@ -13,10 +14,6 @@
 namespace {
 
 constexpr int nb_lettres = 26;
-constexpr int colonnes = 9;
-constexpr int cote = 60;
-constexpr int pas_grille = 70;
-constexpr int marge = 10;
 constexpr QRgb couleur_legende = 0xFF323232;  // RGB(50, 50, 50)
 
 } // namespace
@@ -26,8 +23,7 @@ void TForm1::construire_clavier()
     for (int i = 0; i < nb_lettres; ++i) {
         auto* panneau = new Panneau(PanelAlphabet);
         panneau->setObjectName(QStringLiteral("Lettre_%1").arg(QChar('A' + i)));
-        panneau->resize(cote, cote);
-        panneau->move((i % colonnes) * pas_grille + marge, (i / colonnes) * pas_grille + marge);
+        panneau->setGeometry(place_lettre(i));
         panneau->setCaption(QString(QChar('A' + i)));
         connect(panneau, &Panneau::clic, this, [this, panneau] { PanelClick(panneau); });
         accessibilite::lire_en_lettre(panneau);

@@ -12,6 +12,7 @@
 #include <QPushButton>
 
 #include <array>
+#include <cctype>
 
 namespace {
 
@@ -242,6 +243,20 @@ void construire_controles(QWidget* client)
     for (qsizetype i = crees.size() - 1; i >= 0; --i)
         if (lignes[std::size_t(i)].genre == Genre::etiquette || lignes[std::size_t(i)].genre == Genre::bouton_rapide)
             crees.at(i)->lower();
+}
+
+QRect place_lettre(int i)
+{
+    constexpr int colonnes = 9, cote = 60, pas_grille = 70, marge = 10;
+    return {(i % colonnes) * pas_grille + marge, (i / colonnes) * pas_grille + marge, cote, cote};
+}
+
+QPoint centre_lettre(char lettre)
+{
+    for (const Controle& c : lignes)
+        if (qstrcmp(c.nom, "PanelAlphabet") == 0)
+            return QPoint(c.gauche, c.haut) + place_lettre(std::tolower(static_cast<unsigned char>(lettre)) - 'a').center();
+    return {};
 }
 
 QSize etendue_controles()

@@ -60,6 +60,14 @@ QFont police_de(Police police, int pixels, int style);
 // windowed controls.
 void construire_controles(QWidget* client);
 
+// The place of the letter panel `i` (0 for A) in the keyboard PanelAlphabet:
+// nine panels of 60 a row, 70 apart, 10 in from its corner.
+QRect place_lettre(int i);
+
+// The centre of a letter's panel in the window's client area, where a
+// player clicks it.
+QPoint centre_lettre(char lettre);
+
 // Right edge of the controls: the client area the window needs before it
 // shows scroll bars.
 QSize etendue_controles();

@@ -18,8 +18,6 @@
 #include <QRadioButton>
 #include <QTest>
 
-#include <cstring>
-
 namespace {
 
 const std::string liste_simple = "chat;f\xE9lin domestique\r\nchien;ami fid\xE8le\r\n";
@@ -52,18 +50,6 @@ QByteArray lire(const QString& chemin)
 {
     QFile f(chemin);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<absent>");
-}
-
-// The centre of a letter's panel, in the main window's client area: nine
-// panels of 60 a row, 70 apart, 10 in from the keyboard's corner.
-QPoint centre_lettre(char lettre)
-{
-    QPoint clavier;
-    for (const Controle& c : controles_fenetre())
-        if (std::strcmp(c.nom, "PanelAlphabet") == 0)
-            clavier = QPoint(c.gauche, c.haut);
-    const int i = lettre - 'a';
-    return clavier + QPoint(i % 9 * 70 + 40, i / 9 * 70 + 40);
 }
 
 QStringList fichiers_sous(const QString& dossier)

@@ -15,7 +15,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <cstring>
 #include <string>
 
 class TestFermetureBureau : public QObject {
@@ -37,12 +36,7 @@ void TestFermetureBureau::fermeture_pendant_une_pression()
     const bureau::Fenetre f = bureau::lancer_jeu(p, executable, maison.path(), 30000);
     QVERIFY(f);
 
-    QPoint lettre_a;
-    for (const Controle& c : controles_fenetre())
-        if (std::strcmp(c.nom, "PanelAlphabet") == 0)
-            lettre_a = QPoint(c.gauche + 40, c.haut + 40);  // the first panel, 60 wide, 10 in
-    QVERIFY(!lettre_a.isNull());
-    QVERIFY(bureau::cliquer(f, lettre_a));
+    QVERIFY(bureau::cliquer(f, centre_lettre('a')));
     QTest::qWait(20);
     bureau::fermer(f);
 

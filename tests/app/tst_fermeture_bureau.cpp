@@ -21,6 +21,7 @@ class TestFermetureBureau : public QObject {
     Q_OBJECT
 private slots:
     void fermeture_pendant_une_pression();
+    void fin_de_session_sous_une_boite();
 };
 
 void TestFermetureBureau::fermeture_pendant_une_pression()
@@ -52,6 +53,40 @@ void TestFermetureBureau::fermeture_pendant_une_pression()
     QVERIFY(mem.open(QIODevice::ReadOnly));
     QCOMPARE(mem.readAll(), QByteArray(("<" + mot + ">=300000\tgagn\xE9\t1 ok\t0 faux\r\n").c_str()));
     QVERIFY(QFile::exists(jeu.filePath(QStringLiteral("talvoreen.ini"))));
+}
+
+// The session ends while the end-of-game dialog is up: the system asks the
+// window whether it may end, tells it that it ends, and ends the process as
+// soon as it has answered. The saves are made in that answer.
+void TestFermetureBureau::fin_de_session_sous_une_boite()
+{
+#ifndef _WIN32
+    QSKIP("a session's end reaches the game by a signal on X11");
+#else
+    QTemporaryDir jeu, maison;
+    const QString executable =
+        bureau::installer_jeu(QStringLiteral(TALVOREEN_EXECUTABLE), jeu.path(), "chat;f\xE9lin\r\n");
+    QVERIFY(!executable.isEmpty());
+    QProcess p;
+    const bureau::Fenetre f = bureau::lancer_jeu(p, executable, maison.path(), 30000);
+    QVERIFY(f);
+    for (char lettre : std::string("chat"))
+        QVERIFY(bureau::cliquer(f, centre_lettre(lettre)));
+    QVERIFY2(bureau::attendre([&] { return bureau::fenetres_du_processus(p.processId()).size() == 2; }, 20000),
+             "no end-of-game dialog");
+
+    const bool finie = bureau::finir_session(f);
+    // As the system does once the window has answered.
+    p.kill();
+    p.waitForFinished();
+    QVERIFY2(finie, "the window did not answer");
+    QFile mem(jeu.filePath(QStringLiteral("mem_1.txt")));
+    QVERIFY(mem.open(QIODevice::ReadOnly));
+    QCOMPARE(mem.readAll(), QByteArray("<chat>=4        \tgagn\xE9\t4 ok\t0 faux\r\n"));
+    QFile ini(jeu.filePath(QStringLiteral("talvoreen.ini")));
+    QVERIFY(ini.open(QIODevice::ReadOnly));
+    QCOMPARE(ini.readAll().count("\r\n"), 10);
+#endif
 }
 
 QTEST_MAIN(TestFermetureBureau)

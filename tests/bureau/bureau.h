@@ -65,6 +65,14 @@ void minimiser(Fenetre fenetre);
 // Asks the window manager to close the window, as its close box does.
 void fermer(Fenetre fenetre);
 
+#ifdef _WIN32
+// Ends the session for the window as Windows does at logout: asks it
+// whether it may end, then tells it that it ends; returns once it has
+// answered, when the system would end its process. (On X11 a session's end
+// reaches programs by a signal.)
+bool finir_session(Fenetre fenetre);
+#endif
+
 // Presses and releases a key on the X server (xdotool key syntax, "Tab"),
 // or on Windows.
 bool touche(const QString& nom_touche);

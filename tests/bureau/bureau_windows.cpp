@@ -147,6 +147,14 @@ void fermer(Fenetre f)
     PostMessageW(hwnd(f), WM_SYSCOMMAND, SC_CLOSE, 0);
 }
 
+bool finir_session(Fenetre f)
+{
+    DWORD_PTR peut_finir = 0, reponse = 0;
+    if (!SendMessageTimeoutW(hwnd(f), WM_QUERYENDSESSION, 0, ENDSESSION_LOGOFF, SMTO_NORMAL, 20000, &peut_finir))
+        return false;
+    return SendMessageTimeoutW(hwnd(f), WM_ENDSESSION, TRUE, ENDSESSION_LOGOFF, SMTO_NORMAL, 20000, &reponse) != 0;
+}
+
 bool touche(const QString& nom_touche)
 {
     static const QHash<QString, WORD> touches{

@@ -17,6 +17,8 @@
 #include <utility>
 
 #ifdef _WIN32
+#include <filesystem>
+
 #include <windows.h>
 #else
 #include <sys/stat.h>
@@ -49,7 +51,9 @@ struct Empreinte {
 
 Empreinte empreinte(const std::string& chemin)
 {
-    const HANDLE h = CreateFileA(chemin.c_str(), FILE_READ_ATTRIBUTES,
+    // The path is UTF-8 (octets_de_chemin); Windows names files in UTF-16.
+    const std::filesystem::path nom(std::u8string(chemin.begin(), chemin.end()));
+    const HANDLE h = CreateFileW(nom.c_str(), FILE_READ_ATTRIBUTES,
                                  FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
                                  FILE_ATTRIBUTE_NORMAL, nullptr);
     if (h == INVALID_HANDLE_VALUE)

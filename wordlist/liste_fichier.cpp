@@ -20,6 +20,7 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #ifdef _WIN32
+#include <filesystem>
 #include <io.h>
 #else
 #include <unistd.h>
@@ -30,11 +31,12 @@ namespace {
 // The file calls of the C library, the same on both systems.
 #ifdef _WIN32
 using EtatFichier = struct _stat64;
-// Binary mode: in text mode CR LF would read as LF, and a character 26 as
-// the end of the file.
+// The path is UTF-8; Windows names files in UTF-16. Binary mode: in text
+// mode CR LF would read as LF, and a character 26 as the end of the file.
 int ouvrir_en_lecture(const std::string& chemin)
 {
-    return _open(chemin.c_str(), _O_RDONLY | _O_BINARY | _O_NOINHERIT);
+    const std::filesystem::path nom(std::u8string(chemin.begin(), chemin.end()));
+    return _wopen(nom.c_str(), _O_RDONLY | _O_BINARY | _O_NOINHERIT);
 }
 int etat_de(int fd, EtatFichier* etat) { return _fstat64(fd, etat); }
 std::int64_t lire_au_plus(int fd, char* octets, std::size_t n)

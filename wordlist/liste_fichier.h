@@ -43,7 +43,8 @@ struct ResultatLecture {
     ListeLue liste;
 };
 
-// Reads a word-list file whole, straight into the lists' store.
+// Reads a word-list file whole, straight into the lists' store. The path is
+// the system's bytes (UTF-8 on Windows).
 ResultatLecture lire_fichier_liste(const std::string& chemin, int longueur_min);
 
 // Returns the minimum length for an item of the length group (-1: none).

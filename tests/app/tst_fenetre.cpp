@@ -4,6 +4,7 @@
 // The window as a whole: its controls, the start-up and shutdown, the
 // settings and results files, keys, colour, and the outside programs.
 #include "banc_fenetre.h"
+#include "commun/fichier_illisible.h"
 
 #include "app/disposition.h"
 #include "platform/clavier_lettres.h"
@@ -455,27 +456,28 @@ void TestFenetre::visionneuse_de_liste()
 
 void TestFenetre::liste_illisible_laisse_la_fenetre_utilisable_data()
 {
-    QTest::addColumn<QString>("chemin");  // empty: a sparse file too big for the lists, in the bench's folder
+    QTest::addColumn<bool>("trop_grande");  // else a file that exists but fails when read
     QTest::addColumn<QString>("raison");
-    // A file that exists but fails when read (this one refuses even root).
-    QTest::newRow("read fails") << QStringLiteral("/proc/self/mem") << QStringLiteral("pas pu");
-    QTest::newRow("beyond 4 GiB") << QString() << QStringLiteral("trop grande");
+    QTest::newRow("read fails") << false << QStringLiteral("pas pu");
+    QTest::newRow("beyond 4 GiB") << true << QStringLiteral("trop grande");
 }
 
 void TestFenetre::liste_illisible_laisse_la_fenetre_utilisable()
 {
-    QFETCH(QString, chemin);
+    QFETCH(bool, trop_grande);
     QFETCH(QString, raison);
     BancFenetre banc;
     banc.ecrire(QStringLiteral("dictionnaires/mini liste 1461 mots.txt"), liste_simple);
-    if (chemin.isEmpty()) {
+    FichierIllisible illisible;
+    QString chemin = illisible.chemin();
+    if (trop_grande) {
         chemin = banc.ecrire(QStringLiteral("dictionnaires/tr\u00e8s grande liste.txt"), "chat\r\n");
         QFile f(chemin);
         if (!f.resize(qint64(1) << 32))
             QSKIP("this file system cannot hold a sparse file of 4 GiB");
     }
-    if (!QFileInfo(chemin).isFile())
-        QSKIP("needs /proc/self/mem");
+    if (chemin.isEmpty())
+        QSKIP("no file that exists but cannot be read on this system");
     TForm1& f = banc.demarrer();
     const QString compte = f.Label14->text();
     f.ChargerListe(chemin);

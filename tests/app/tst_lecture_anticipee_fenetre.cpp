@@ -5,6 +5,7 @@
 // those lists only when they are what it would read itself, and every other
 // start-up runs as without them.
 #include "banc_fenetre.h"
+#include "commun/fichier_illisible.h"
 
 #include "persist/lecture_anticipee.h"
 #include "platform/controles.h"
@@ -165,17 +166,23 @@ void TestLectureAnticipeeFenetre::liste_du_demarrage_lue_en_avance()
 
 void TestLectureAnticipeeFenetre::liste_sauvee_absente_ou_illisible_data()
 {
-    QTest::addColumn<QString>("dossier");  // lines 1 and 2; empty: a sparse file of 4 GiB
-    QTest::addColumn<QString>("nom");
-    QTest::newRow("missing list: the chooser") << QString() << QStringLiteral("absente.txt");
-    QTest::newRow("read fails: its message") << QStringLiteral("/proc/self") << QStringLiteral("mem");
-    QTest::newRow("too large: its message") << QString() << QStringLiteral("tr\u00e8s grande.txt");
+    QTest::addColumn<bool>("illisible");  // lines 1 and 2 name a file that exists but fails when read
+    QTest::addColumn<QString>("nom");     // else the list, in the bench's folder; a sparse file of 4 GiB for "tr..."
+    QTest::newRow("missing list: the chooser") << false << QStringLiteral("absente.txt");
+    QTest::newRow("read fails: its message") << true << QString();
+    QTest::newRow("too large: its message") << false << QStringLiteral("tr\u00e8s grande.txt");
 }
 
 void TestLectureAnticipeeFenetre::liste_sauvee_absente_ou_illisible()
 {
-    QFETCH(QString, dossier);
+    QFETCH(bool, illisible);
     QFETCH(QString, nom);
+    FichierIllisible fichier_illisible;
+    if (illisible && fichier_illisible.chemin().isEmpty())
+        QSKIP("no file that exists but cannot be read on this system");
+    const QString dossier = illisible ? fichier_illisible.dossier() : QString();
+    if (illisible)
+        nom = fichier_illisible.nom();
 
     // The same start-up without and with the list read ahead.
     Issue issues[2];
@@ -188,8 +195,6 @@ void TestLectureAnticipeeFenetre::liste_sauvee_absente_ou_illisible()
             if (!f.resize(qint64(1) << 32))
                 QSKIP("this file system cannot hold a sparse file of 4 GiB");
         }
-        if (!dossier.isEmpty() && !QFileInfo(rep + QLatin1Char('/') + nom).isFile())
-            QSKIP("needs /proc/self/mem");
         banc.ecrire_ini(depuis_qstring(rep), depuis_qstring(nom), "0", "3", "11597567");
         if (en_avance)
             lancer_lecture_du_demarrage(banc.executable());

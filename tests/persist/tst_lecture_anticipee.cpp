@@ -5,6 +5,7 @@
 // when the lists read ahead may stand for a read done now.
 
 #include "outils_fichiers.h"
+#include "commun/fichier_illisible.h"
 #include "persist/chemins.h"
 #include "persist/lecture_anticipee.h"
 #include "persist/parametres.h"
@@ -259,23 +260,23 @@ void TestLectureAnticipee::fichier_change_depuis_relu()
 
 void TestLectureAnticipee::echec_jamais_servi_data()
 {
-    QTest::addColumn<QString>("chemin");  // empty: a file in a temporary folder
-    QTest::addColumn<bool>("lecteur_en_echec");
-    QTest::newRow("read fails") << QStringLiteral("/proc/self/mem") << false;
-    QTest::newRow("reader out of memory") << QString() << true;
+    QTest::addColumn<bool>("lecteur_en_echec");  // else the file cannot be read
+    QTest::newRow("read fails") << false;
+    QTest::newRow("reader out of memory") << true;
 }
 
 void TestLectureAnticipee::echec_jamais_servi()
 {
-    QFETCH(QString, chemin);
     QFETCH(bool, lecteur_en_echec);
     QTemporaryDir racine;
-    if (chemin.isEmpty()) {
+    FichierIllisible illisible;
+    QString chemin = illisible.chemin();
+    if (lecteur_en_echec) {
         chemin = racine.filePath(QStringLiteral("liste.txt"));
         QVERIFY(ecrire_octets(chemin, "chat\r\n"));
     }
-    if (!QFileInfo(chemin).isFile())
-        QSKIP("needs /proc/self/mem");
+    if (chemin.isEmpty())
+        QSKIP("no file that exists but cannot be read on this system");
     if (lecteur_en_echec)
         lire_en_avance({chemin, 1}, [](const std::string&, int) -> ResultatLecture { throw std::bad_alloc(); });
     else

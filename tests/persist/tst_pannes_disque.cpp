@@ -17,6 +17,7 @@
 #include "outils_fichiers.h"
 
 #include <QDir>
+#include <QScopeGuard>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
@@ -134,6 +135,8 @@ private slots:
     void systeme_de_fichiers_en_lecture_seule();
     void disque_plein();
     void fichiers_sans_droit_de_lecture();
+    void fichiers_en_lecture_seule();
+    void fichiers_tenus_par_un_autre_programme();
     void fichiers_qui_sont_des_dossiers();
     void dossier_qui_est_un_fichier();
 
@@ -265,6 +268,55 @@ void TestPannesDisque::fichiers_sans_droit_de_lecture()
     QVERIFY(QFile::setPermissions(mem, QFile::ReadOwner | QFile::WriteOwner));
     QCOMPARE(lire_octets(ini), ini_avant);
     QCOMPARE(lire_octets(mem), journal_avant);
+}
+
+// Files their owner made read-only are left as they are.
+void TestPannesDisque::fichiers_en_lecture_seule()
+{
+    const QString dossier = temporaire->path();
+    poser_fichiers(dossier);
+    for (const QString& f : {dossier + "/talvoreen.ini", dossier + "/mem_1.txt"}) {
+        QVERIFY(QFile::setPermissions(f, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+        a_rendre_accessibles << f;
+    }
+    if (QFileInfo(dossier + "/mem_1.txt").isWritable())
+        QSKIP("a read-only file is still written by this user (root)");
+    verifier_ecritures_refusees(dossier);
+}
+
+// On Windows a program may hold a file open without sharing it: nothing
+// else can read or write it meanwhile, an administrator included.
+void TestPannesDisque::fichiers_tenus_par_un_autre_programme()
+{
+#ifndef _WIN32
+    QSKIP("files are locked this way on Windows only");
+#else
+    const QString dossier = temporaire->path();
+    poser_fichiers(dossier);
+    const QString ini = dossier + "/talvoreen.ini";
+    const QString mem = dossier + "/mem_1.txt";
+    const QStringList avant = QDir(dossier).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    {
+        QList<HANDLE> tenus;
+        for (const QString& f : {ini, mem})
+            tenus.append(CreateFileW(reinterpret_cast<const wchar_t*>(QDir::toNativeSeparators(f).utf16()),
+                                     GENERIC_READ, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+        const auto lacher = qScopeGuard([&] {
+            for (HANDLE h : tenus)
+                CloseHandle(h);
+        });
+        QVERIFY(!tenus.contains(INVALID_HANDLE_VALUE));
+
+        QCOMPARE(EcrireParametre("/ailleurs", ini, 1), Ecriture::echec);
+        QVERIFY(!sauver_journal(mem, "perdu\r\n"));
+        std::string texte = "reste";
+        QCOMPARE(charger_journal(mem, texte), Lecture::illisible);
+        QCOMPARE(octets(LireParametre(ini, 2)), QByteArray());
+    }
+    QCOMPARE(lire_octets(ini), ini_avant);
+    QCOMPARE(lire_octets(mem), journal_avant);
+    QCOMPARE(QDir(dossier).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), avant);
+#endif
 }
 
 // A folder where a file is expected exists but cannot be read, for root too.

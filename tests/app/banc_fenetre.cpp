@@ -13,6 +13,45 @@
 #include <QProcess>
 #include <QTest>
 
+#ifdef _WIN32
+#include <windows.h>
+#endif
+
+namespace {
+
+#ifdef _WIN32
+// Where a Windows user's folders are named: each user's own registry points
+// AppData to that user's folder.
+const wchar_t* const dossiers_utilisateur = L"Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\User Shell Folders";
+#endif
+
+// Makes `donnees` the player's data folder; empty: the player's own.
+void dossier_donnees(const QString& donnees)
+{
+#ifdef _WIN32
+    static std::wstring propre;
+    static bool lu = false;
+    if (!lu) {
+        wchar_t valeur[MAX_PATH * 2] = {};
+        DWORD taille = sizeof valeur;
+        RegGetValueW(HKEY_CURRENT_USER, dossiers_utilisateur, L"AppData", RRF_RT_REG_EXPAND_SZ | RRF_NOEXPAND, nullptr,
+                     valeur, &taille);
+        propre = valeur;
+        lu = true;
+    }
+    const std::wstring valeur = donnees.isEmpty() ? propre : QDir::toNativeSeparators(donnees).toStdWString();
+    RegSetKeyValueW(HKEY_CURRENT_USER, dossiers_utilisateur, L"AppData", REG_EXPAND_SZ, valeur.c_str(),
+                    DWORD((valeur.size() + 1) * sizeof(wchar_t)));
+#else
+    if (donnees.isEmpty())
+        qunsetenv("XDG_DATA_HOME");
+    else
+        qputenv("XDG_DATA_HOME", QFile::encodeName(donnees));
+#endif
+}
+
+}  // namespace
+
 std::string w(const char* utf8)
 {
     return depuis_qstring(QString::fromUtf8(utf8));
@@ -30,8 +69,31 @@ BancFenetre::BancFenetre()
 BancFenetre::~BancFenetre()
 {
     fenetre_.reset();
+    if (joueur_change_)
+        dossier_donnees({});
     dialogues::remplacer_executeur({});
     lanceur::remplacer_executeur({});
+}
+
+QString BancFenetre::installer_pour_tous(const std::string& liste)
+{
+#ifdef _WIN32
+    const QString listes = QStringLiteral("Talvoreen/dictionnaires");
+    ecrire(QStringLiteral("Talvoreen/installation_partagee.txt"), {});
+    placer_executable(QStringLiteral("Talvoreen/talvoreen.exe"));
+#else
+    const QString listes = QStringLiteral("usr/share/games/talvoreen/dictionnaires");
+    QDir(dossier()).mkpath(QStringLiteral("usr/games"));
+    placer_executable(QStringLiteral("usr/games/talvoreen"));
+#endif
+    ecrire(listes + QStringLiteral("/mini liste 1461 mots.txt"), liste);
+    return dossier() + QLatin1Char('/') + listes;
+}
+
+void BancFenetre::changer_de_joueur(const QString& donnees)
+{
+    joueur_change_ = true;
+    dossier_donnees(donnees);
 }
 
 std::string BancFenetre::dossier_octets() const

@@ -38,6 +38,18 @@ public:
     // Places the executable elsewhere under the bench's folder (an
     // installed layout, a folder with any name).
     void placer_executable(const QString& relatif) { executable_relatif_ = relatif; }
+    // Lays the game out under the bench's folder as its installer or package
+    // installs it for every player, with `liste` as the default word list,
+    // and places the executable there; returns the installed lists folder.
+    // (<prefix>/games/talvoreen and <prefix>/share/games/talvoreen/dictionnaires;
+    // on Windows, Talvoreen\talvoreen.exe beside its "dictionnaires" and the
+    // installer's mark.)
+    QString installer_pour_tous(const std::string& liste);
+    // Makes `donnees` the player's data folder, under which an installed
+    // game keeps the player's files in "Talvoreen" ($XDG_DATA_HOME; the
+    // player's AppData folder on Windows); an empty path gives the player's
+    // own back.
+    void changer_de_joueur(const QString& donnees);
     QString fichier_ini() const { return dossier() + QStringLiteral("/talvoreen.ini"); }
     QString fichier_mem() const { return dossier() + QStringLiteral("/mem_1.txt"); }
 
@@ -69,6 +81,7 @@ private:
     int executer(QDialog& d);
 
     QTemporaryDir dossier_;
+    bool joueur_change_ = false;
     QString executable_relatif_ = QStringLiteral("talvoreen");
     std::unique_ptr<TForm1> fenetre_;
     std::deque<Reponse> reponses_;

@@ -15,12 +15,13 @@
 
 #include <cstdio>
 
+#ifndef _WIN32
 #include <unistd.h>
+#endif
 
 namespace {
 
 const std::string liste_chat = "chat;f\xE9lin domestique\r\n";
-const QString listes_installees = QStringLiteral("usr/share/games/talvoreen/dictionnaires");
 
 // Plays the one word of `liste_chat` to a win.
 void gagner_chat(BancFenetre& banc)
@@ -70,16 +71,16 @@ void TestEmplacementsJeu::initTestCase()
 void TestEmplacementsJeu::deux_joueurs_sur_une_installation()
 {
     BancFenetre banc;
-    banc.ecrire(listes_installees + QStringLiteral("/mini liste 1461 mots.txt"), liste_chat);
-    QVERIFY(QDir(banc.dossier()).mkpath(QStringLiteral("usr/games")));
-    banc.placer_executable(QStringLiteral("usr/games/talvoreen"));
-    const QString donnees_a = banc.dossier() + QStringLiteral("/alice/.local/share");
-    const QString donnees_b = banc.dossier() + QStringLiteral("/bruno/.local/share");
+    const QString listes = banc.installer_pour_tous(liste_chat);
+    const QString installe = QFileInfo(banc.executable()).path();
+    const QString donnees_a = banc.dossier() + QStringLiteral("/alice/donnees");
+    const QString donnees_b = banc.dossier() + QStringLiteral("/bruno/donnees");
     const QString ini_a = donnees_a + QStringLiteral("/Talvoreen/talvoreen.ini");
     const QString mem_a = donnees_a + QStringLiteral("/Talvoreen/mem_1.txt");
     const QString mem_b = donnees_b + QStringLiteral("/Talvoreen/mem_1.txt");
+    const QStringList dans_l_installation = QDir(installe).entryList(QDir::NoDotAndDotDot | QDir::AllEntries);
 
-    qputenv("XDG_DATA_HOME", donnees_a.toLocal8Bit());
+    banc.changer_de_joueur(donnees_a);
     {
         TForm1& f = banc.demarrer();
         QCOMPARE(f.etat.mot_tire, std::string("chat"));  // the installed default list
@@ -90,10 +91,10 @@ void TestEmplacementsJeu::deux_joueurs_sur_une_installation()
     }
     const QByteArray ligne_a = lire(mem_a);
     QVERIFY2(ligne_a.startsWith("<chat>=4") && ligne_a.contains("gagn\xE9"), ligne_a.constData());
-    QCOMPARE(lire(ini_a), dix_lignes({depuis_qstring(banc.dossier() + '/' + listes_installees).c_str(),
+    QCOMPARE(lire(ini_a), dix_lignes({depuis_qstring(QDir::toNativeSeparators(listes)).c_str(),
                                       "mini liste 1461 mots.txt", "0", "1", "11597567"}));
 
-    qputenv("XDG_DATA_HOME", donnees_b.toLocal8Bit());
+    banc.changer_de_joueur(donnees_b);
     {
         TForm1& f = banc.demarrer();
         QCOMPARE(f.Memo1->nombre_lignes(), 0);
@@ -103,20 +104,17 @@ void TestEmplacementsJeu::deux_joueurs_sur_une_installation()
     QCOMPARE(lire(mem_b), QByteArray());
     QCOMPARE(lire(mem_a), ligne_a);
 
-    qputenv("XDG_DATA_HOME", donnees_a.toLocal8Bit());
+    banc.changer_de_joueur(donnees_a);
     {
         TForm1& f = banc.demarrer();
         QCOMPARE(f.Memo1->nombre_lignes(), 1);
         QCOMPARE(f.RadioGroup_nb_essais->itemIndex(), 1);
         banc.arreter();
     }
-    qunsetenv("XDG_DATA_HOME");
 
     // Nothing was written inside the installed tree.
-    QCOMPARE(QDir(banc.dossier() + QStringLiteral("/usr/games")).entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
-             QStringList());
-    QCOMPARE(QDir(banc.dossier() + '/' + listes_installees).entryList(QDir::Files),
-             QStringList{QStringLiteral("mini liste 1461 mots.txt")});
+    QCOMPARE(QDir(installe).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), dans_l_installation);
+    QCOMPARE(QDir(listes).entryList(QDir::Files), QStringList{QStringLiteral("mini liste 1461 mots.txt")});
 }
 
 void TestEmplacementsJeu::dossier_cyrillique_puis_redemarrage()
@@ -175,6 +173,7 @@ void TestEmplacementsJeu::dossier_de_tout_nom_data()
     QTest::newRow("Windows-1252 accent") << QByteArray("\xC3\xA9t\xC3\xA9") << QByteArray("\xE9t\xE9") << false;
 }
 
+#ifndef _WIN32
 void TestEmplacementsJeu::jouer_sous_son_nom(const QByteArray& preparation, const QByteArray& jeu,
                                              const QString& lien, const QString& maison)
 {
@@ -185,6 +184,7 @@ void TestEmplacementsJeu::jouer_sous_son_nom(const QByteArray& preparation, cons
     QCOMPARE(p.code, 0);
     QCOMPARE(p.sortie, QByteArray("1"));
 }
+#endif
 
 // The driven game, copied into the folder as "talvoreen", finds its own path
 // as the program does. The folder is filled and read under an ASCII name,
@@ -192,6 +192,9 @@ void TestEmplacementsJeu::jouer_sous_son_nom(const QByteArray& preparation, cons
 // game runs.
 void TestEmplacementsJeu::dossier_de_tout_nom()
 {
+#ifdef _WIN32
+    QSKIP("Windows names are UTF-16: no folder is named by bytes that are not UTF-8");
+#else
     QFETCH(QByteArray, nom);
     QFETCH(QByteArray, en_ligne_1);
     QFETCH(bool, marque);
@@ -237,6 +240,7 @@ void TestEmplacementsJeu::dossier_de_tout_nom()
     // Nothing was written anywhere else.
     QCOMPARE(QDir(racine.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot | QDir::System),
              (QStringList{QStringLiteral("lien"), QStringLiteral("preparation")}));
+#endif
 }
 
 QTEST_MAIN(TestEmplacementsJeu)

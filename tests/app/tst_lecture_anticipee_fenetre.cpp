@@ -7,6 +7,8 @@
 #include "banc_fenetre.h"
 #include "commun/fichier_illisible.h"
 
+#include "persist/chemins.h"
+
 #include "persist/lecture_anticipee.h"
 #include "platform/controles.h"
 #include "wordlist/cp1252.h"
@@ -38,7 +40,7 @@ struct LecteurTemoin {
     LecteurListe lecteur()
     {
         return [demande = demande](const std::string& chemin, int longueur_min) {
-            demande->set_value({QFile::decodeName(QByteArray::fromStdString(chemin)), longueur_min});
+            demande->set_value({chemin_de_octets(QByteArray::fromStdString(chemin)), longueur_min});
             return lire_fichier_liste(chemin, longueur_min);
         };
     }
@@ -75,7 +77,6 @@ void TestLectureAnticipeeFenetre::initTestCase()
 void TestLectureAnticipeeFenetre::cleanup()
 {
     oublier_lecture_en_avance();
-    qunsetenv("XDG_DATA_HOME");
 }
 
 void TestLectureAnticipeeFenetre::premiere_charge_data()
@@ -140,10 +141,8 @@ void TestLectureAnticipeeFenetre::liste_du_demarrage_lue_en_avance()
     const std::string ini = banc.dossier_octets() + "/listes\r\nma liste.txt\r\n" + l3.toStdString()
                             + "\r\n3\r\n11597567\r\n\r\n\r\n\r\n\r\n\r\n";
     if (installe) {
-        banc.ecrire(QStringLiteral("usr/share/games/talvoreen/dictionnaires/mini liste 1461 mots.txt"), "loup\r\n");
-        QVERIFY(QDir(banc.dossier()).mkpath(QStringLiteral("usr/games")));
-        banc.placer_executable(QStringLiteral("usr/games/talvoreen"));
-        qputenv("XDG_DATA_HOME", (banc.dossier() + QStringLiteral("/joueur")).toLocal8Bit());
+        banc.installer_pour_tous("loup\r\n");
+        banc.changer_de_joueur(banc.dossier() + QStringLiteral("/joueur"));
         banc.ecrire(QStringLiteral("joueur/Talvoreen/talvoreen.ini"), ini);
     } else {
         banc.ecrire(QStringLiteral("talvoreen.ini"), ini);
@@ -157,7 +156,7 @@ void TestLectureAnticipeeFenetre::liste_du_demarrage_lue_en_avance()
     // Read ahead: the very list and length the window loaded.
     QCOMPARE(d.chemin, f.etat.chemin_liste);
     QCOMPARE(d.longueur_min, longueur_min_pour_choix(f.RadioGroup_longueur_mot->itemIndex()));
-    const ResultatLecture direct = lire_fichier_liste(QFile::encodeName(d.chemin).toStdString(), d.longueur_min);
+    const ResultatLecture direct = lire_fichier_liste(octets_de_chemin(d.chemin).toStdString(), d.longueur_min);
     QCOMPARE(f.etat.liste_mots.en_vecteur(), direct.liste.mots.en_vecteur());
     QCOMPARE(f.etat.liste_definitions.en_vecteur(), direct.liste.definitions.en_vecteur());
     QCOMPARE(f.etat.liste_extrait.en_vecteur(), direct.liste.lignes.en_vecteur());

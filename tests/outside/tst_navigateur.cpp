@@ -2,13 +2,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The definition search as the browser receives it: the real launch, with a
-// stand-in for the desktop's opener that records the address it is given,
+// stand-in for the desktop's opener (on Windows, for the program the user's
+// classes name for https addresses) that records the address it is given,
 // read back the way a search engine reads its query.
 
 #include "outside/programmes.h"
 
+#include <QDir>
 #include <QFile>
 #include <QGuiApplication>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
@@ -28,6 +31,10 @@ QStringList valeurs(const QUrl& adresse, const QString& nom)
     return trouvees;
 }
 
+#ifdef _WIN32
+const char* const classe_https = "HKEY_CURRENT_USER\\Software\\Classes\\https";
+#endif
+
 }  // namespace
 
 class TestNavigateur : public QObject {
@@ -36,6 +43,7 @@ private slots:
     void initTestCase();
     void mot_entier_jusqu_au_moteur_data();
     void mot_entier_jusqu_au_moteur();
+    void cleanupTestCase();
 
 private:
     QTemporaryDir outils_;
@@ -48,12 +56,30 @@ void TestNavigateur::initTestCase()
     // The desktop's opener is looked for on the search path, before any
     // desktop-specific browser.
     recu_ = outils_.filePath(QStringLiteral("adresse"));
+#ifdef _WIN32
+    // The shell opens an address with the command of its scheme's class;
+    // the user's own classes come first.
+    QSettings commande(QString::fromLatin1(classe_https) + QStringLiteral("\\shell\\open\\command"),
+                       QSettings::NativeFormat);
+    commande.setValue(QStringLiteral("Default"),
+                      QStringLiteral("\"%1\" \"%2\" \"%3\"")
+                          .arg(QDir::toNativeSeparators(QStringLiteral(TALVOREEN_ECRIRE_ARGUMENTS)),
+                               QDir::toNativeSeparators(recu_), QStringLiteral("%1")));
+#else
     QFile ouvreur(outils_.filePath(QStringLiteral("xdg-open")));
     QVERIFY(ouvreur.open(QIODevice::WriteOnly));
     ouvreur.write("#!/bin/sh\nprintf '%s' \"$1\" > \"$0.tmp\" && mv \"$0.tmp\" \"" + QFile::encodeName(recu_) + "\"\n");
     ouvreur.close();
     QVERIFY(ouvreur.setPermissions(ouvreur.permissions() | QFile::ExeOwner));
     qputenv("PATH", QFile::encodeName(outils_.path()) + ':' + qgetenv("PATH"));
+#endif
+}
+
+void TestNavigateur::cleanupTestCase()
+{
+#ifdef _WIN32
+    QSettings(QString::fromLatin1(classe_https), QSettings::NativeFormat).remove(QString());
+#endif
 }
 
 void TestNavigateur::mot_entier_jusqu_au_moteur_data()
@@ -79,7 +105,13 @@ void TestNavigateur::mot_entier_jusqu_au_moteur()
     QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(recu_), 10000);
     QFile f(recu_);
     QVERIFY(f.open(QIODevice::ReadOnly));
+#ifdef _WIN32
+    // The shell hands the browser the address as written, which escapes
+    // what an address cannot hold itself; the stand-in ends it with a line feed.
+    const QUrl adresse(QString::fromUtf8(f.readAll()).chopped(1), QUrl::TolerantMode);
+#else
     const QUrl adresse = QUrl::fromEncoded(f.readAll(), QUrl::StrictMode);
+#endif
     QVERIFY2(adresse.isValid(), qPrintable(adresse.errorString()));
     QCOMPARE(adresse.host(), QStringLiteral("moteur.test"));
     QCOMPARE(adresse.path(), QStringLiteral("/search"));

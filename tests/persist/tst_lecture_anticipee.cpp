@@ -141,7 +141,7 @@ void TestLectureAnticipee::servie_une_fois_comme_une_lecture_directe()
     std::optional<ResultatLecture> lu = prendre_lecture_en_avance(chemin, 5);
     QVERIFY(lu);
     QVERIFY(lu->etat == ResultatLecture::Etat::lue);
-    const ResultatLecture direct = lire_fichier_liste(QFile::encodeName(chemin).toStdString(), 5);
+    const ResultatLecture direct = lire_fichier_liste(octets_de_chemin(chemin).toStdString(), 5);
     comparer(lu->liste.lignes, direct.liste.lignes);
     comparer(lu->liste.mots, direct.liste.mots);
     comparer(lu->liste.definitions, direct.liste.definitions);
@@ -155,6 +155,8 @@ void TestLectureAnticipee::servie_une_fois_comme_une_lecture_directe()
 // settings, reads the list they name and hands it over.
 void TestLectureAnticipee::dossier_hors_utf8_lu_en_avance()
 {
+    if (plateforme_courante() == Plateforme::windows)
+        QSKIP("Windows names are UTF-16: no folder is named by bytes that are not UTF-8");
     QTemporaryDir racine;
     const QString preparation = racine.filePath(QStringLiteral("preparation"));
     const QByteArray jeu = QFile::encodeName(racine.path()) + "/bad\xFF" "dir";

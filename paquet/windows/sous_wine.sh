@@ -34,6 +34,9 @@ preparer() {
     wine reg add 'HKCU\Software\Wine\Fonts\Replacements' /v "$police" /t REG_SZ /d "Liberation Sans" /f \
       >/dev/null 2>&1
   done
+  # Wine draws the windows' frames and places them itself, as Windows
+  # does, rather than handing them to the X server's window manager.
+  wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /t REG_SZ /d N /f >/dev/null 2>&1
   wineserver -w
   touch "$prefixe/.pret"
 }

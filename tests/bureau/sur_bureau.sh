@@ -69,4 +69,10 @@ for essai in 1 2 3; do
 done
 
 export QT_QPA_PLATFORM=xcb
-"$@"
+# A desktop has its session bus: without one, the first program to want it
+# would start one of its own and leave its address in the player's home.
+if [ -z "${DBUS_SESSION_BUS_ADDRESS:-}" ] && command -v dbus-run-session >/dev/null; then
+  dbus-run-session -- "$@"
+else
+  "$@"
+fi

@@ -23,6 +23,11 @@ for d in "${liste[@]}"; do
   chemin+="${chemin:+;}Z:${d//\//\\}"
 done
 export WINEPATH="$chemin${WINEPATH:+;$WINEPATH}"
+# Qt's offscreen platform reads its fonts from one folder, not from Windows:
+# Liberation Sans alone, which has Arial's metrics and stands for every face
+# of the layout, as on Linux.
+polices=$prefixe-polices
+export WINEQT_QPA_FONTDIR="Z:${polices//\//\\}"
 
 preparer() {
   rm -rf "$prefixe"
@@ -37,6 +42,8 @@ preparer() {
   # Wine draws the windows' frames and places them itself, as Windows
   # does, rather than handing them to the X server's window manager.
   wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /t REG_SZ /d N /f >/dev/null 2>&1
+  mkdir -p "$polices"
+  ln -sf /usr/share/fonts/truetype/liberation/LiberationSans-*.ttf "$polices/"
   wineserver -w
   touch "$prefixe/.pret"
 }

@@ -3,6 +3,7 @@
 
 #include "banc_fenetre.h"
 
+#include "persist/chemins.h"
 #include "platform/controles.h"
 #include "wordlist/cp1252.h"
 
@@ -96,9 +97,10 @@ void BancFenetre::changer_de_joueur(const QString& donnees)
     dossier_donnees(donnees);
 }
 
-std::string BancFenetre::dossier_octets() const
+std::string BancFenetre::dossier_octets(const std::string& sous_dossier) const
 {
-    return depuis_qstring(dossier());
+    const std::string banc = depuis_qstring(QDir::toNativeSeparators(dossier()));
+    return sous_dossier.empty() ? banc : joindre_chemin(banc, sous_dossier);
 }
 
 QString BancFenetre::ecrire(const QString& relatif, const std::string& octets)

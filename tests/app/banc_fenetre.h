@@ -33,7 +33,9 @@ public:
     ~BancFenetre();
 
     QString dossier() const { return dossier_.path(); }
-    std::string dossier_octets() const;
+    // The bench's folder, or a folder in it, as settings line 1 holds it:
+    // Windows-1252, with this system's separators.
+    std::string dossier_octets(const std::string& sous_dossier = {}) const;
     QString executable() const { return dossier() + QLatin1Char('/') + executable_relatif_; }
     // Places the executable elsewhere under the bench's folder (an
     // installed layout, a folder with any name).

@@ -242,7 +242,7 @@ void TestBureau::tabulation()
     QFETCH(QStringList, chaine);
     BancFenetre banc;
     banc.ecrire(QStringLiteral("dictionnaires/liste.txt"), liste_simple);
-    banc.ecrire_ini(banc.dossier_octets() + "/dictionnaires", "liste.txt", ligne3, "3", "");
+    banc.ecrire_ini(banc.dossier_octets("dictionnaires"), "liste.txt", ligne3, "3", "");
     TForm1& f = banc.demarrer();
     f.show();
     QVERIFY(QTest::qWaitForWindowActive(&f));

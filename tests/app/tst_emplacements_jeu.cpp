@@ -131,7 +131,7 @@ void TestEmplacementsJeu::dossier_cyrillique_puis_redemarrage()
         TForm1& f = banc.demarrer();
         QCOMPARE(f.etat.mot_tire, std::string("chat"));
         QCOMPARE(lire(dossier_jeu + QStringLiteral("/talvoreen.ini")),
-                 dix_lignes({marque + (dossier_jeu + QStringLiteral("/dictionnaires")).toUtf8(),
+                 dix_lignes({marque + QDir::toNativeSeparators(dossier_jeu + QStringLiteral("/dictionnaires")).toUtf8(),
                              "mini liste 1461 mots.txt", "0", "3", "11597567"}));
         gagner_chat(banc);
         banc.arreter();
@@ -150,7 +150,8 @@ void TestEmplacementsJeu::dossier_cyrillique_puis_redemarrage()
         banc.arreter();
     }
     const QByteArray ini = lire(dossier_jeu + QStringLiteral("/talvoreen.ini"));
-    QVERIFY(ini.startsWith(marque + QFileInfo(autre).absolutePath().toUtf8() + "\r\n" + marque + nom_liste.toUtf8()
+    QVERIFY(ini.startsWith(marque + QDir::toNativeSeparators(QFileInfo(autre).absolutePath()).toUtf8() + "\r\n" + marque
+                           + nom_liste.toUtf8()
                            + "\r\n"));
 
     banc.vus.clear();

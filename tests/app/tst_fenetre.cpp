@@ -128,7 +128,7 @@ void TestFenetre::premier_demarrage_ecrit_les_parametres()
     banc.ecrire(QStringLiteral("dictionnaires/mini liste 1461 mots.txt"), liste_simple);
     TForm1& f = banc.demarrer();
 
-    const std::string rep = banc.dossier_octets() + "/dictionnaires";
+    const std::string rep = banc.dossier_octets("dictionnaires");
     QCOMPARE(banc.lire(banc.fichier_ini()), ini_attendu(rep, "mini liste 1461 mots.txt", "0", "3", "11597567"));
     QCOMPARE(f.Label15->text(), QStringLiteral("Liste courante"));
     QCOMPARE(f.Label14->text(), QStringLiteral(" 2 mots ou expressions"));
@@ -160,7 +160,7 @@ void TestFenetre::demarrage_restaure_les_parametres()
     QFETCH(QString, l5);
     BancFenetre banc;
     banc.ecrire(QStringLiteral("listes/ma liste.txt"), "bonjour;salut\r\nanticonstitutionnellement;long\r\n");
-    banc.ecrire_ini(banc.dossier_octets() + "/listes", "ma liste.txt", l3.toStdString(), l4.toStdString(),
+    banc.ecrire_ini(banc.dossier_octets("listes"), "ma liste.txt", l3.toStdString(), l4.toStdString(),
                     l5.toStdString());
     TForm1& f = banc.demarrer();
 
@@ -188,7 +188,7 @@ void TestFenetre::ligne_incorrecte_arrete_le_demarrage()
     BancFenetre banc;
     banc.ecrire(QStringLiteral("listes/liste.txt"), liste_simple);
     const std::string v = valeur.toStdString();
-    banc.ecrire_ini(banc.dossier_octets() + "/listes", "liste.txt", ligne == 3 ? v : "1", ligne == 4 ? v : "2",
+    banc.ecrire_ini(banc.dossier_octets("listes"), "liste.txt", ligne == 3 ? v : "1", ligne == 4 ? v : "2",
                     ligne == 5 ? v : "11597567");
     TForm1& f = banc.demarrer();
 
@@ -209,7 +209,7 @@ void TestFenetre::ligne_incorrecte_arrete_le_demarrage()
 void TestFenetre::liste_manquante_ouvre_le_selecteur()
 {
     BancFenetre banc;
-    banc.ecrire_ini(banc.dossier_octets() + "/listes", "partie.txt", "0", "3", "11597567");
+    banc.ecrire_ini(banc.dossier_octets("listes"), "partie.txt", "0", "3", "11597567");
     const QString autre = banc.ecrire(QStringLiteral("ailleurs/liste 2.txt"), "maison;logis\r\n");
     banc.choisir_fichier(autre);
     TForm1& f = banc.demarrer();
@@ -220,11 +220,11 @@ void TestFenetre::liste_manquante_ouvre_le_selecteur()
     QCOMPARE(f.Label15->text(), QStringLiteral("liste 2.txt"));
     // The chosen list is written at once as lines 1 and 2.
     const std::string ini = banc.lire(banc.fichier_ini());
-    QVERIFY(ini.rfind(banc.dossier_octets() + "/ailleurs\r\nliste 2.txt\r\n", 0) == 0);
+    QVERIFY(ini.rfind(banc.dossier_octets("ailleurs") + "\r\nliste 2.txt\r\n", 0) == 0);
 
     // Cancelled: the window opens without a word.
     BancFenetre banc2;
-    banc2.ecrire_ini(banc2.dossier_octets() + "/listes", "partie.txt", "0", "3", "11597567");
+    banc2.ecrire_ini(banc2.dossier_octets("listes"), "partie.txt", "0", "3", "11597567");
     TForm1& f2 = banc2.demarrer();
     QCOMPARE(banc2.vus.value(0).classe, QStringLiteral("QFileDialog"));
     QVERIFY(f2.etat.mot_tire.empty());
@@ -246,7 +246,7 @@ void TestFenetre::fermeture_sauve_journal_et_parametres()
     }
     QCOMPARE(banc.lire(banc.fichier_mem()), std::string("ligne tap\xE9" "e par le joueur\r\nautre\r\ntroisi\xE8me"));
     QCOMPARE(banc.lire(banc.fichier_ini()),
-             ini_attendu(banc.dossier_octets() + "/dictionnaires", "mini liste 1461 mots.txt", "0", "1",
+             ini_attendu(banc.dossier_octets("dictionnaires"), "mini liste 1461 mots.txt", "0", "1",
                          std::to_string(1 + (2 << 8) + (3 << 16))));
     banc.arreter();
     TForm1& f = banc.demarrer();
@@ -451,7 +451,10 @@ void TestFenetre::visionneuse_de_liste()
     TForm1& f = banc.demarrer();
     QTest::mouseClick(f.Button2, Qt::LeftButton);
     QCOMPARE(banc.lances.size(), 1);
-    QCOMPARE(banc.lances[0].cible, liste);
+    // The list's path whole: the file to open, or on Windows the editor's one argument.
+    const lanceur::Lancement& l = banc.lances[0];
+    QCOMPARE(l.genre == lanceur::Lancement::Genre::programme ? l.arguments.value(0) : l.cible,
+             QDir::toNativeSeparators(liste));
 }
 
 void TestFenetre::liste_illisible_laisse_la_fenetre_utilisable_data()

@@ -100,9 +100,10 @@ void TestLectureAnticipeeFenetre::premiere_charge()
     BancFenetre banc;
     const QString chemin = banc.ecrire(QStringLiteral("listes/liste.txt"), liste_fichier);
     banc.ecrire(QStringLiteral("listes/autre.txt"), "autre\r\n");
-    banc.ecrire_ini(banc.dossier_octets() + "/listes", "liste.txt", "0", l4.toStdString(), "11597567");
+    banc.ecrire_ini(banc.dossier_octets("listes"), "liste.txt", "0", l4.toStdString(), "11597567");
 
-    lire_en_avance({banc.dossier() + QStringLiteral("/listes/") + nom, longueur_min}, lecture_marquee);
+    lire_en_avance({QDir::toNativeSeparators(banc.dossier() + QStringLiteral("/listes/") + nom), longueur_min},
+                   lecture_marquee);
     TForm1& f = banc.demarrer();
     const std::vector<std::string> du_fichier{"chat", "chien", "hippopotame"};
     if (servie == 1) {
@@ -138,7 +139,7 @@ void TestLectureAnticipeeFenetre::liste_du_demarrage_lue_en_avance()
     QFETCH(QString, l3);
     BancFenetre banc;
     banc.ecrire(QStringLiteral("listes/ma liste.txt"), liste_fichier);
-    const std::string ini = banc.dossier_octets() + "/listes\r\nma liste.txt\r\n" + l3.toStdString()
+    const std::string ini = banc.dossier_octets("listes") + "\r\nma liste.txt\r\n" + l3.toStdString()
                             + "\r\n3\r\n11597567\r\n\r\n\r\n\r\n\r\n\r\n";
     if (installe) {
         banc.installer_pour_tous("loup\r\n");

@@ -95,7 +95,12 @@ void TestLigneCommande::le_programme_repond_sans_affichage()
     QVERIFY(p.waitForFinished(30000));
     QCOMPARE(p.exitStatus(), QProcess::NormalExit);
     QCOMPARE(p.exitCode(), code);
-    QCOMPARE(p.readAllStandardOutput(), sortie);
+    QByteArray lu = p.readAllStandardOutput();
+#ifdef _WIN32
+    // The C runtime writes text with Windows' line ends.
+    lu.replace("\r\n", "\n");
+#endif
+    QCOMPARE(lu, sortie);
     if (code != 0)
         QVERIFY(p.readAllStandardError().contains("--help"));
 }

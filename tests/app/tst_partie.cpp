@@ -220,7 +220,7 @@ void TestPartie::choisir_une_liste()
     QCOMPARE(f.Label1->text(), QStringLiteral("TALVOREEN"));
     QCOMPARE(f.panneaux_lettres()[25]->caption(), QStringLiteral("Z"));
     QCOMPARE(f.Label_masque->text(), QStringLiteral(" _ _ _ _ _ _"));
-    QVERIFY(banc.lire(banc.fichier_ini()).rfind(banc.dossier_octets() + "/autres\r\nLISTE MAJ.txt\r\n", 0) == 0);
+    QVERIFY(banc.lire(banc.fichier_ini()).rfind(banc.dossier_octets("autres") + "\r\nLISTE MAJ.txt\r\n", 0) == 0);
 }
 
 void TestPartie::longueur_minimale_recharge()

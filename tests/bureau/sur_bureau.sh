@@ -2,11 +2,12 @@
 # SPDX-FileCopyrightText: 2026 The Talvoreen developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Runs one program on a private X server (Xvfb, display chosen by the server
-# itself) with a small window manager (openbox), as a player's desktop would
-# run the game, then stops both. Usage: sur_bureau.sh PROGRAM [ARGUMENTS...]
+# itself) with a small window manager (openbox) and a private session bus, as
+# a player's desktop would run the game, then stops them all.
+# Usage: sur_bureau.sh PROGRAM [ARGUMENTS...]
 set -uo pipefail
 
-for outil in Xvfb openbox; do
+for outil in Xvfb openbox dbus-run-session; do
   command -v "$outil" >/dev/null || { echo "sur_bureau.sh: $outil is missing (scripts/installer.sh installs it)" >&2; exit 1; }
 done
 
@@ -68,5 +69,8 @@ for essai in 1 2 3; do
   sleep 0.5
 done
 
+# A desktop always has a session bus. Without one, a machine with dbus-x11
+# has libdbus start a bus of its own, which writes under the tested HOME and
+# outlives the test.
 export QT_QPA_PLATFORM=xcb
-"$@"
+dbus-run-session -- "$@"

@@ -18,6 +18,7 @@
 #include "platform/controles.h"
 #include "platform/dialogues.h"
 #include "platform/fermeture.h"
+#include "platform/fin_de_session.h"
 #include "platform/memo_liste.h"
 #include "platform/systeme.h"
 #include "play/dialogue_fin_partie.h"
@@ -145,6 +146,7 @@ TForm1::TForm1(const QString& executable, QWidget* parent)
 
     relier_evenements();
     fermeture::surveiller(this, [this] { demande_de_fermeture(); });
+    fin_de_session::surveiller(this, [this] { fermer_sans_question(); });
     qApp->installEventFilter(this);
     zone_->setFocusPolicy(Qt::NoFocus);
     Memo1->setFocus();
@@ -330,18 +332,22 @@ void TForm1::closeEvent(QCloseEvent* event)
 // when it reaches a window blocked by a modal dialog, which is what happens
 // to one sent while a press was busy and read once that press has opened
 // the end-of-game dialog. So the window closes itself as soon as events
-// run again: the dialogs up are closed unanswered, then the window, with its
-// saves; the handlers that showed the dialogs see the window closed and stop.
+// run again.
 void TForm1::demande_de_fermeture()
 {
-    QTimer::singleShot(0, this, [this] {
-        if (ferme_)
-            return;
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (w != this && w->isVisible() && w->isModal())
-                w->close();
-        close();
-    });
+    QTimer::singleShot(0, this, [this] { fermer_sans_question(); });
+}
+
+// The dialogs up are closed unanswered, then the window, with its saves; the
+// handlers that showed the dialogs see the window closed and stop.
+void TForm1::fermer_sans_question()
+{
+    if (ferme_)
+        return;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w != this && w->isVisible() && w->isModal())
+            w->close();
+    close();
 }
 
 void TForm1::FormClick() {}

@@ -49,6 +49,10 @@ int main(int argc, char* argv[])
     environnement_qt::charger_traductions(application);
     environnement_qt::reglages_qt_sans_fichier();
     TForm1 Form1(chemin_executable());
+    // The session may end while a start-up dialog is up: the window then
+    // closed with its saves, and is not shown again.
+    if (Form1.fermee())
+        return 0;
     instance_unique::sur_appel([&Form1](const QByteArray& jeton) { systeme::ramener_devant(&Form1, jeton); });
     Form1.show();
     return application.exec();

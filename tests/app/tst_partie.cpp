@@ -11,9 +11,12 @@
 #include "wordlist/cp1252.h"
 
 #include <QKeyEvent>
+#include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <csignal>
 
 namespace {
 
@@ -21,6 +24,36 @@ namespace {
 void liste(BancFenetre& banc, const std::string& lignes)
 {
     banc.ecrire(QStringLiteral("dictionnaires/mini liste 1461 mots.txt"), lignes);
+}
+
+// Starts the game played without a player (partie_pilotee) with `arguments`,
+// as if installed in `jeu` with "chat" and "chien" in its default list, for
+// a player whose home is `maison`.
+bool lancer_partie_pilotee(QProcess& p, const QTemporaryDir& jeu, const QTemporaryDir& maison,
+                           const QStringList& arguments)
+{
+    if (!jeu.isValid() || !maison.isValid() || !QDir(jeu.path()).mkdir(QStringLiteral("dictionnaires")))
+        return false;
+    QFile l(jeu.filePath(QStringLiteral("dictionnaires/mini liste 1461 mots.txt")));
+    if (!l.open(QIODevice::WriteOnly) || l.write("chat;animal\r\nchien;ami\r\n") < 0)
+        return false;
+    l.close();
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    env.insert(QStringLiteral("HOME"), maison.path());
+    p.setProcessEnvironment(env);
+    p.start(QStringLiteral(TALVOREEN_PARTIE_PILOTEE), QStringList{jeu.filePath(QStringLiteral("talvoreen"))} + arguments);
+    return p.waitForStarted();
+}
+
+// Waits for the program to end; kills it when it does not.
+bool attendre_la_fin(QProcess& p)
+{
+    if (p.waitForFinished(30000))
+        return true;
+    p.kill();
+    p.waitForFinished();
+    return false;
 }
 
 } // namespace
@@ -46,6 +79,8 @@ private slots:
     void extrait_decide_par_son_motif_rend_la_main_data();
     void extrait_decide_par_son_motif_rend_la_main();
     void quitter_pendant_une_chaine_de_victoires();
+    void fin_de_session_data();
+    void fin_de_session();
 };
 
 void TestPartie::partie_gagnee()
@@ -495,6 +530,54 @@ void TestPartie::quitter_pendant_une_chaine_de_victoires()
     QFile mem(jeu.filePath(QStringLiteral("mem_1.txt")));
     QVERIFY(mem.open(QIODevice::ReadOnly));
     QCOMPARE(mem.readAll(), QByteArray("<chat>=4        \tgagn\xE9\t4 ok\t0 faux\r\n"));
+}
+
+void TestPartie::fin_de_session_data()
+{
+    QTest::addColumn<int>("signal");
+    QTest::addColumn<int>("fois");
+    QTest::newRow("SIGTERM: logout or shutdown") << int(SIGTERM) << 1;
+    QTest::newRow("SIGHUP: its terminal closed") << int(SIGHUP) << 1;
+    QTest::newRow("SIGINT: Ctrl+C") << int(SIGINT) << 1;
+    QTest::newRow("SIGTERM twice") << int(SIGTERM) << 2;
+}
+
+// The session ends after a finished game: the program closes as by its
+// close box, the log and then the settings saved.
+void TestPartie::fin_de_session()
+{
+    QFETCH(int, signal);
+    QFETCH(int, fois);
+    QTemporaryDir jeu, maison;
+    QVERIFY(jeu.isValid());
+    const std::string listes = QFile::encodeName(jeu.filePath(QStringLiteral("dictionnaires"))).toStdString();
+    {
+        QFile mem(jeu.filePath(QStringLiteral("mem_1.txt")));
+        QVERIFY(mem.open(QIODevice::WriteOnly));
+        mem.write("ancienne partie\r\n");
+        // As an older copy left them, five lines: a close writes all ten.
+        QFile ini(jeu.filePath(QStringLiteral("talvoreen.ini")));
+        QVERIFY(ini.open(QIODevice::WriteOnly));
+        ini.write((listes + "\r\nmini liste 1461 mots.txt\r\n0\r\n3\r\n11597567\r\n").c_str());
+    }
+    QProcess p;
+    QVERIFY(lancer_partie_pilotee(p, jeu, maison, {QStringLiteral("chat"), QStringLiteral("continuer")}));
+    QVERIFY(QTest::qWaitFor([&] { return p.canReadLine() || p.state() == QProcess::NotRunning; }, 30000));
+    QCOMPARE(p.readLine(), QByteArray("pret\n"));
+
+    for (int i = 0; i < fois; ++i)
+        QCOMPARE(::kill(pid_t(p.processId()), signal), 0);
+    QVERIFY2(attendre_la_fin(p), "the program did not end");
+    QCOMPARE(p.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(p.exitCode(), 0);
+    QCOMPARE(p.readAllStandardOutput(), QByteArray("1\n"));
+    QFile mem(jeu.filePath(QStringLiteral("mem_1.txt")));
+    QVERIFY(mem.open(QIODevice::ReadOnly));
+    QCOMPARE(mem.readAll(), QByteArray("ancienne partie\r\n<chat>=4        \tgagn\xE9\t4 ok\t0 faux\r\n"));
+    QFile ini(jeu.filePath(QStringLiteral("talvoreen.ini")));
+    QVERIFY(ini.open(QIODevice::ReadOnly));
+    QCOMPARE(ini.readAll(),
+             QByteArray((listes + "\r\nmini liste 1461 mots.txt\r\n0\r\n3\r\n11597567\r\n\r\n\r\n\r\n\r\n\r\n").c_str()));
 }
 
 QTEST_MAIN(TestPartie)

@@ -13,10 +13,10 @@ paquets=(
   # The window tests that read what the desktop shows: an X server, a window
   # manager, X properties (xprop, libxcb) and real key presses (xdotool).
   xvfb openbox x11-utils libxcb1-dev xdotool
-  # Their private session bus (dbus-run-session), and whole games played as a
-  # screen reader drives them: the accessibility bus and registry, and the
-  # AT-SPI bindings of Python.
-  dbus-daemon dbus at-spi2-core python3-gi gir1.2-atspi-2.0
+  # Their private session bus (dbus-run-session), the session manager they
+  # play (libSM, libICE), and whole games played as a screen reader drives
+  # them: the accessibility bus and registry, and the AT-SPI bindings of Python.
+  dbus-daemon libsm-dev libice-dev dbus at-spi2-core python3-gi gir1.2-atspi-2.0
   # The package and its test: CPack's dependency scan, the validators, and a
   # way to close the installed game through the window manager.
   dpkg-dev file desktop-file-utils appstream wmctrl lintian

@@ -1,11 +1,13 @@
 // SPDX-FileCopyrightText: 2026 The Talvoreen developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// A close asked by the window manager while a press is busy, on a real X
-// server with a window manager: the press ends a game, so that the request
-// is read once the end-of-game dialog blocks the window, where Qt drops it.
-// The game must still end, with its saves.
+// Requests to close the game on a real X server, each of which must end it
+// with its saves: the window manager's close while a press is busy (the
+// press ends a game, so that the request is read once the end-of-game dialog
+// blocks the window, where Qt drops it), the same close at any moment of the
+// start-up, and the session manager's end of the session.
 #include "bureau.h"
+#include "gestionnaire_session.h"
 
 #include "app/disposition.h"
 
@@ -22,7 +24,43 @@ class TestFermetureBureau : public QObject {
     Q_OBJECT
 private slots:
     void fermeture_pendant_une_pression();
+    void fermeture_pendant_le_demarrage();
+    void fin_de_session_par_le_gestionnaire();
 };
+
+namespace {
+
+// Clicks the letter A of the game's window `f`.
+bool cliquer_lettre_a(bureau::Fenetre f)
+{
+    QPoint lettre_a;
+    for (const Controle& c : controles_fenetre())
+        if (std::strcmp(c.nom, "PanelAlphabet") == 0)
+            lettre_a = QPoint(c.gauche + 40, c.haut + 40);  // the first panel, 60 wide, 10 in
+    return !lettre_a.isNull() &&
+           QProcess::execute(QStringLiteral("xdotool"),
+                             {QStringLiteral("mousemove"), QStringLiteral("--window"), QString::number(f),
+                              QString::number(lettre_a.x()), QString::number(lettre_a.y()),
+                              QStringLiteral("click"), QStringLiteral("1")}) == 0;
+}
+
+// Waits up to `ms` for the program to end; kills it when it does not.
+bool attendre_la_fin(QProcess& p, int ms)
+{
+    if (p.waitForFinished(ms))
+        return true;
+    p.kill();
+    p.waitForFinished();
+    return false;
+}
+
+QByteArray contenu(const QString& chemin)
+{
+    QFile f(chemin);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+} // namespace
 
 void TestFermetureBureau::fermeture_pendant_une_pression()
 {
@@ -36,32 +74,73 @@ void TestFermetureBureau::fermeture_pendant_une_pression()
     QProcess p;
     const bureau::Fenetre f = bureau::lancer_jeu(p, executable, maison.path(), 30000);
     QVERIFY(f);
-
-    QPoint lettre_a;
-    for (const Controle& c : controles_fenetre())
-        if (std::strcmp(c.nom, "PanelAlphabet") == 0)
-            lettre_a = QPoint(c.gauche + 40, c.haut + 40);  // the first panel, 60 wide, 10 in
-    QVERIFY(!lettre_a.isNull());
-    QCOMPARE(QProcess::execute(QStringLiteral("xdotool"),
-                               {QStringLiteral("mousemove"), QStringLiteral("--window"), QString::number(f),
-                                QString::number(lettre_a.x()), QString::number(lettre_a.y()),
-                                QStringLiteral("click"), QStringLiteral("1")}),
-             0);
+    QVERIFY(cliquer_lettre_a(f));
     QTest::qWait(20);
     bureau::fermer(f);
 
-    const bool fini = p.waitForFinished(60000);
-    if (!fini) {
-        p.kill();
-        p.waitForFinished();
-    }
-    QVERIFY2(fini, "the close request was lost: the game is still running");
+    QVERIFY2(attendre_la_fin(p, 60000), "the close request was lost: the game is still running");
     QCOMPARE(p.exitStatus(), QProcess::NormalExit);
     QCOMPARE(p.exitCode(), 0);
-    QFile mem(jeu.filePath(QStringLiteral("mem_1.txt")));
-    QVERIFY(mem.open(QIODevice::ReadOnly));
-    QCOMPARE(mem.readAll(), QByteArray(("<" + mot + ">=300000\tgagn\xE9\t1 ok\t0 faux\r\n").c_str()));
+    QCOMPARE(contenu(jeu.filePath(QStringLiteral("mem_1.txt"))),
+             QByteArray(("<" + mot + ">=300000\tgagn\xE9\t1 ok\t0 faux\r\n").c_str()));
     QVERIFY(QFile::exists(jeu.filePath(QStringLiteral("talvoreen.ini"))));
+}
+
+// The close box clicked at moments spread over the start-up, from the first
+// map of the window on: every start ends, and writes its log.
+void TestFermetureBureau::fermeture_pendant_le_demarrage()
+{
+    QTemporaryDir jeu, maison;
+    const QString executable =
+        bureau::installer_jeu(QStringLiteral(TALVOREEN_EXECUTABLE), jeu.path(), "chat;animal\r\nchien;ami\r\n");
+    QVERIFY(!executable.isEmpty());
+    const QString mem = jeu.filePath(QStringLiteral("mem_1.txt"));
+
+    QStringList perdues;
+    for (int depart = 0; depart < 16; ++depart) {
+        QFile::remove(mem);
+        QProcess p;
+        QVERIFY(bureau::demarrer_jeu(p, executable, maison.path()));
+        const bureau::Fenetre f = bureau::premiere_fenetre_affichee(p.processId(), 30000);
+        QVERIFY(f);
+        const int apres_ms = (depart % 8) * 40;
+        QTest::qWait(apres_ms);
+        bureau::demander_fermeture(f);
+        if (!attendre_la_fin(p, 20000) || !QFile::exists(mem))
+            perdues << QString::number(apres_ms);
+    }
+    QVERIFY2(perdues.isEmpty(), qPrintable(QStringLiteral("closes lost, sent so many ms after the first map: ") +
+                                           perdues.join(QStringLiteral(", "))));
+}
+
+// The session manager ends the session (a logout) while the end-of-game
+// dialog is up: the dialog closes unanswered, the game with its saves, all
+// written before the game tells the session manager it has saved.
+void TestFermetureBureau::fin_de_session_par_le_gestionnaire()
+{
+    bureau::GestionnaireSession gestionnaire;
+    QVERIFY(!gestionnaire.adresse().isEmpty());
+    QTemporaryDir jeu, maison;
+    const QString executable =
+        bureau::installer_jeu(QStringLiteral(TALVOREEN_EXECUTABLE), jeu.path(), "aaaa;une lettre\r\n");
+    QVERIFY(!executable.isEmpty());
+
+    qputenv("SESSION_MANAGER", gestionnaire.adresse().toLocal8Bit());
+    QProcess p;
+    const bureau::Fenetre f = bureau::lancer_jeu(p, executable, maison.path(), 30000);
+    qunsetenv("SESSION_MANAGER");
+    QVERIFY(f);
+    QVERIFY(gestionnaire.attendre_inscription(10000));
+    QVERIFY(cliquer_lettre_a(f));
+    QVERIFY(bureau::attendre([&] { return bureau::fenetres_du_processus(p.processId()).size() == 2; }, 20000));
+
+    QVERIFY(gestionnaire.demander_sauvegarde(20000));
+    QCOMPARE(contenu(jeu.filePath(QStringLiteral("mem_1.txt"))),
+             QByteArray("<aaaa>=4        \tgagn\xE9\t1 ok\t0 faux\r\n"));
+    gestionnaire.terminer();
+    QVERIFY2(attendre_la_fin(p, 20000), "the game outlived its session");
+    QCOMPARE(p.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(p.exitCode(), 0);
 }
 
 QTEST_MAIN(TestFermetureBureau)

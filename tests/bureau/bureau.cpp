@@ -177,6 +177,55 @@ void fermer(Fenetre fenetre)
     xcb_flush(connexion());
 }
 
+void demander_fermeture(Fenetre fenetre)
+{
+    xcb_client_message_event_t m{};
+    m.response_type = XCB_CLIENT_MESSAGE;
+    m.format = 32;
+    m.window = fenetre;
+    m.type = atome("WM_PROTOCOLS");
+    m.data.data32[0] = atome("WM_DELETE_WINDOW");
+    m.data.data32[1] = XCB_CURRENT_TIME;
+    xcb_send_event(connexion(), 0, fenetre, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&m));
+    xcb_flush(connexion());
+}
+
+Fenetre premiere_fenetre_affichee(qint64 pid, int ms)
+{
+    // A window manager puts each window into a frame of its own: the
+    // program's windows are the root's children or their children.
+    const auto trouver = [pid]() -> Fenetre {
+        auto* arbre = xcb_query_tree_reply(connexion(), xcb_query_tree(connexion(), racine()), nullptr);
+        if (!arbre)
+            return 0;
+        std::vector<xcb_window_t> candidates;
+        const xcb_window_t* enfants = xcb_query_tree_children(arbre);
+        for (int i = 0; i < xcb_query_tree_children_length(arbre); ++i) {
+            candidates.push_back(enfants[i]);
+            if (auto* sous = xcb_query_tree_reply(connexion(), xcb_query_tree(connexion(), enfants[i]), nullptr)) {
+                const xcb_window_t* s = xcb_query_tree_children(sous);
+                candidates.insert(candidates.end(), s, s + xcb_query_tree_children_length(sous));
+                std::free(sous);
+            }
+        }
+        std::free(arbre);
+        for (const xcb_window_t f : candidates) {
+            const std::vector<std::uint32_t> p = cardinaux(f, "_NET_WM_PID");
+            if (p.size() != 1 || qint64(p[0]) != pid)
+                continue;
+            auto* a = xcb_get_window_attributes_reply(connexion(), xcb_get_window_attributes(connexion(), f), nullptr);
+            const bool affichee = a && a->map_state == XCB_MAP_STATE_VIEWABLE;
+            std::free(a);
+            if (affichee)
+                return f;
+        }
+        return 0;
+    };
+    Fenetre f = 0;
+    attendre([&] { return (f = trouver()) != 0; }, ms);
+    return f;
+}
+
 bool touche(const QString& nom_touche)
 {
     return QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("key"), nom_touche}) == 0;
@@ -198,7 +247,7 @@ QString installer_jeu(const QString& executable, const QString& dossier, std::st
     return copie;
 }
 
-void demarrer_jeu(QProcess& processus, const QString& executable, const QString& maison)
+bool demarrer_jeu(QProcess& processus, const QString& executable, const QString& maison)
 {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     for (const char* v : {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_STATE_HOME"})
@@ -206,12 +255,12 @@ void demarrer_jeu(QProcess& processus, const QString& executable, const QString&
     env.insert(QStringLiteral("HOME"), maison);
     processus.setProcessEnvironment(env);
     processus.start(executable, {});
+    return processus.waitForStarted();
 }
 
 Fenetre lancer_jeu(QProcess& processus, const QString& executable, const QString& maison, int ms)
 {
-    demarrer_jeu(processus, executable, maison);
-    if (!processus.waitForStarted())
+    if (!demarrer_jeu(processus, executable, maison))
         return 0;
     Fenetre f = 0;
     attendre([&] {

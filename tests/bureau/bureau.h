@@ -59,6 +59,15 @@ bool minimisee(Fenetre fenetre);
 // Asks the window manager to close the window, as its close box does.
 void fermer(Fenetre fenetre);
 
+// Asks the window itself to close (WM_DELETE_WINDOW), as a window manager
+// does when its close box is clicked; works with no window manager too.
+void demander_fermeture(Fenetre fenetre);
+
+// Returns the first top-level window of the process `pid` found mapped on
+// the screen, with or without a window manager, waiting up to `ms`; 0 when
+// none was.
+Fenetre premiere_fenetre_affichee(qint64 pid, int ms);
+
 // Presses and releases a key on the X server (xdotool key syntax, "Tab").
 bool touche(const QString& nom_touche);
 
@@ -72,12 +81,11 @@ bool attendre(const std::function<bool()>& condition, int ms = 5000);
 QString installer_jeu(const QString& executable, const QString& dossier, std::string_view liste);
 
 // Starts the game copy for a player whose home is `maison` (and no other
-// XDG folder), then waits up to `ms` for its first framed window; returns
-// that window, or 0.
-Fenetre lancer_jeu(QProcess& processus, const QString& executable, const QString& maison, int ms);
+// XDG folder), without waiting for its window; returns whether it started.
+bool demarrer_jeu(QProcess& processus, const QString& executable, const QString& maison);
 
-// Starts the game copy for a player whose home is `maison`, as lancer_jeu
-// does, without waiting.
-void demarrer_jeu(QProcess& processus, const QString& executable, const QString& maison);
+// Starts the game as demarrer_jeu does, then waits up to `ms` for its first
+// framed window; returns that window, or 0.
+Fenetre lancer_jeu(QProcess& processus, const QString& executable, const QString& maison, int ms);
 
 } // namespace bureau

@@ -841,7 +841,8 @@ void TForm1::Button_web_motClick(QObject* Sender)
         const int reponse = dialogues::boite_message(
             q("  recherche web : d\xE9" "finition de <" + etat.mot_recherche + ">"), QStringLiteral("Confirmation"),
             dialogues::Icone::question, dialogues::Oui | dialogues::Non);
-        if (reponse == dialogues::Non)
+        // A window closed meanwhile (the session ended) opens no browser.
+        if (reponse == dialogues::Non || ferme_)
             return;
     }
     rechercher_definition(LireParametre(etat.fichier_parametres, 6), etat.mot_recherche);

@@ -441,6 +441,19 @@ void TestFenetre::recherche_web_depuis_le_journal()
     f.Memo1DblClick();
     QCOMPARE(banc.vus.size(), vus);
     QCOMPARE(banc.lances.size(), 2);
+
+    // The window closed while the box is up (the session ends): the box goes
+    // unanswered, and nothing opens.
+    c.movePosition(QTextCursor::Start);
+    f.Memo1->setTextCursor(c);
+    banc.repondre([&f](QDialog& d) {
+        d.show();
+        d.close();
+        f.close();
+        return d.result();
+    });
+    f.Memo1DblClick();
+    QCOMPARE(banc.lances.size(), 2);
 }
 
 void TestFenetre::visionneuse_de_liste()

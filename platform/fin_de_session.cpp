@@ -12,6 +12,7 @@
 
 #include <cerrno>
 #include <csignal>
+#include <iterator>
 #include <sys/socket.h>
 #include <unistd.h>
 #endif
@@ -26,6 +27,12 @@ namespace {
 // signal can come at any moment until the process is gone.
 int prise[2] = {-1, -1};
 
+constexpr int signaux[] = {SIGTERM, SIGHUP, SIGINT};
+// What the signals did before the first watcher, given back after the last
+// one: once no window watches, a signal ends the program as it did.
+struct sigaction avant[std::size(signaux)];
+int veilleurs = 0;
+
 extern "C" void sur_signal(int)
 {
     const int erreur = errno;
@@ -35,32 +42,54 @@ extern "C" void sur_signal(int)
     errno = erreur;
 }
 
-bool installer_signaux()
+void vider_prise()
 {
-    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0, prise) != 0)
-        return false;
+    char octets[64];
+    while (::read(prise[1], octets, sizeof octets) > 0) {
+    }
+}
+
+void installer_signaux()
+{
+    // A signal left from an earlier watcher is not this one's.
+    vider_prise();
     struct sigaction action {};
     action.sa_handler = sur_signal;
     sigemptyset(&action.sa_mask);
     // The saves must not see a write or an fsync fail with EINTR.
     action.sa_flags = SA_RESTART;
-    for (const int s : {SIGTERM, SIGHUP, SIGINT})
-        ::sigaction(s, &action, nullptr);
-    return true;
+    for (std::size_t i = 0; i < std::size(signaux); ++i) {
+        ::sigaction(signaux[i], nullptr, &avant[i]);
+        // An ignored signal stays so: nohup, or a shell's background job,
+        // asked the program to outlive its terminal.
+        if (avant[i].sa_handler != SIG_IGN)
+            ::sigaction(signaux[i], &action, nullptr);
+    }
+}
+
+void rendre_signaux()
+{
+    for (std::size_t i = 0; i < std::size(signaux); ++i)
+        ::sigaction(signaux[i], &avant[i], nullptr);
 }
 
 void surveiller_signaux(QObject* contexte, const std::function<void()>& rappel)
 {
-    static const bool installes = installer_signaux();
-    if (!installes)
+    static const bool prise_ouverte =
+        ::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0, prise) == 0;
+    if (!prise_ouverte)
         return;
+    if (veilleurs++ == 0)
+        installer_signaux();
     auto* lecteur = new QSocketNotifier(prise[1], QSocketNotifier::Read, contexte);
     QObject::connect(lecteur, &QSocketNotifier::activated, contexte, [rappel] {
         // Signals that came together are one request.
-        char octets[64];
-        while (::read(prise[1], octets, sizeof octets) > 0) {
-        }
+        vider_prise();
         rappel();
+    });
+    QObject::connect(lecteur, &QObject::destroyed, [] {
+        if (--veilleurs == 0)
+            rendre_signaux();
     });
 }
 

@@ -21,8 +21,10 @@ namespace fin_de_session {
 // Calls `rappel` from the main loop each time the session asks the program
 // to end: on SIGTERM, SIGHUP or SIGINT, and when the session manager asks
 // for the data to be committed (then from within the request, so that the
-// saves are written before the session manager is answered). Stops when
-// `contexte` is destroyed. Meant for the one main window of the program.
+// saves are written before the session manager is answered). A signal the
+// program was started ignoring (nohup) stays ignored. Stops when `contexte`
+// is destroyed; once nothing watches, the signals do again what they did.
+// Meant for the one main window of the program.
 void surveiller(QObject* contexte, std::function<void()> rappel);
 
 } // namespace fin_de_session

@@ -534,20 +534,21 @@ void TestPartie::quitter_pendant_une_chaine_de_victoires()
 
 void TestPartie::fin_de_session_data()
 {
-    QTest::addColumn<int>("signal");
-    QTest::addColumn<int>("fois");
-    QTest::newRow("SIGTERM: logout or shutdown") << int(SIGTERM) << 1;
-    QTest::newRow("SIGHUP: its terminal closed") << int(SIGHUP) << 1;
-    QTest::newRow("SIGINT: Ctrl+C") << int(SIGINT) << 1;
-    QTest::newRow("SIGTERM twice") << int(SIGTERM) << 2;
+    QTest::addColumn<QList<int>>("signaux");
+    QTest::addColumn<bool>("nohup");
+    QTest::newRow("SIGTERM: logout or shutdown") << QList<int>{SIGTERM} << false;
+    QTest::newRow("SIGHUP: its terminal closed") << QList<int>{SIGHUP} << false;
+    QTest::newRow("SIGINT: Ctrl+C") << QList<int>{SIGINT} << false;
+    QTest::newRow("SIGTERM twice") << QList<int>{SIGTERM, SIGTERM} << false;
+    QTest::newRow("under nohup, SIGHUP stays ignored") << QList<int>{SIGHUP, SIGTERM} << true;
 }
 
 // The session ends after a finished game: the program closes as by its
 // close box, the log and then the settings saved.
 void TestPartie::fin_de_session()
 {
-    QFETCH(int, signal);
-    QFETCH(int, fois);
+    QFETCH(QList<int>, signaux);
+    QFETCH(bool, nohup);
     QTemporaryDir jeu, maison;
     QVERIFY(jeu.isValid());
     const std::string listes = QFile::encodeName(jeu.filePath(QStringLiteral("dictionnaires"))).toStdString();
@@ -561,12 +562,22 @@ void TestPartie::fin_de_session()
         ini.write((listes + "\r\nmini liste 1461 mots.txt\r\n0\r\n3\r\n11597567\r\n").c_str());
     }
     QProcess p;
+    if (nohup)
+        p.setChildProcessModifier([] { ::signal(SIGHUP, SIG_IGN); });
     QVERIFY(lancer_partie_pilotee(p, jeu, maison, {QStringLiteral("chat"), QStringLiteral("continuer")}));
     QVERIFY(QTest::qWaitFor([&] { return p.canReadLine() || p.state() == QProcess::NotRunning; }, 30000));
     QCOMPARE(p.readLine(), QByteArray("pret\n"));
+    if (nohup) {
+        QFile etat(QStringLiteral("/proc/%1/status").arg(p.processId()));
+        QVERIFY(etat.open(QIODevice::ReadOnly));
+        const QByteArray texte = etat.readAll();
+        const qsizetype debut = texte.indexOf("SigIgn:\t") + 8;
+        const qulonglong ignores = texte.mid(debut, texte.indexOf('\n', debut) - debut).toULongLong(nullptr, 16);
+        QVERIFY(ignores & (1ull << (SIGHUP - 1)));
+    }
 
-    for (int i = 0; i < fois; ++i)
-        QCOMPARE(::kill(pid_t(p.processId()), signal), 0);
+    for (const int s : std::as_const(signaux))
+        QCOMPARE(::kill(pid_t(p.processId()), s), 0);
     QVERIFY2(attendre_la_fin(p), "the program did not end");
     QCOMPARE(p.exitStatus(), QProcess::NormalExit);
     QCOMPARE(p.exitCode(), 0);

@@ -17,6 +17,7 @@
 #include <QTest>
 
 #include <csignal>
+#include <cstring>
 
 namespace {
 
@@ -44,6 +45,24 @@ bool lancer_partie_pilotee(QProcess& p, const QTemporaryDir& jeu, const QTempora
     p.setProcessEnvironment(env);
     p.start(QStringLiteral(TALVOREEN_PARTIE_PILOTEE), QStringList{jeu.filePath(QStringLiteral("talvoreen"))} + arguments);
     return p.waitForStarted();
+}
+
+// Returns the signals the process `pid` ignores ("SigIgn") or catches
+// ("SigCgt"), as the system shows them; 0 when it cannot be read.
+qulonglong signaux_du_processus(qint64 pid, const char* champ)
+{
+    QFile etat(QStringLiteral("/proc/%1/status").arg(pid));
+    if (!etat.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& ligne : etat.readAll().split('\n'))
+        if (ligne.startsWith(QByteArray(champ) + ':'))
+            return ligne.mid(qsizetype(std::strlen(champ)) + 1).trimmed().toULongLong(nullptr, 16);
+    return 0;
+}
+
+qulonglong bit(int signal)
+{
+    return 1ull << (signal - 1);
 }
 
 // Waits for the program to end; kills it when it does not.
@@ -81,6 +100,7 @@ private slots:
     void quitter_pendant_une_chaine_de_victoires();
     void fin_de_session_data();
     void fin_de_session();
+    void fin_de_session_pendant_le_demarrage();
 };
 
 void TestPartie::partie_gagnee()
@@ -567,14 +587,8 @@ void TestPartie::fin_de_session()
     QVERIFY(lancer_partie_pilotee(p, jeu, maison, {QStringLiteral("chat"), QStringLiteral("continuer")}));
     QVERIFY(QTest::qWaitFor([&] { return p.canReadLine() || p.state() == QProcess::NotRunning; }, 30000));
     QCOMPARE(p.readLine(), QByteArray("pret\n"));
-    if (nohup) {
-        QFile etat(QStringLiteral("/proc/%1/status").arg(p.processId()));
-        QVERIFY(etat.open(QIODevice::ReadOnly));
-        const QByteArray texte = etat.readAll();
-        const qsizetype debut = texte.indexOf("SigIgn:\t") + 8;
-        const qulonglong ignores = texte.mid(debut, texte.indexOf('\n', debut) - debut).toULongLong(nullptr, 16);
-        QVERIFY(ignores & (1ull << (SIGHUP - 1)));
-    }
+    if (nohup)
+        QVERIFY(signaux_du_processus(p.processId(), "SigIgn") & bit(SIGHUP));
 
     for (const int s : std::as_const(signaux))
         QCOMPARE(::kill(pid_t(p.processId()), s), 0);
@@ -585,6 +599,44 @@ void TestPartie::fin_de_session()
     QFile mem(jeu.filePath(QStringLiteral("mem_1.txt")));
     QVERIFY(mem.open(QIODevice::ReadOnly));
     QCOMPARE(mem.readAll(), QByteArray("ancienne partie\r\n<chat>=4        \tgagn\xE9\t4 ok\t0 faux\r\n"));
+    QFile ini(jeu.filePath(QStringLiteral("talvoreen.ini")));
+    QVERIFY(ini.open(QIODevice::ReadOnly));
+    QCOMPARE(ini.readAll(),
+             QByteArray((listes + "\r\nmini liste 1461 mots.txt\r\n0\r\n3\r\n11597567\r\n\r\n\r\n\r\n\r\n\r\n").c_str()));
+}
+
+// The session ends while a dialog of the start-up is up, before the window
+// was ever shown: the program closes with its saves instead of showing it.
+void TestPartie::fin_de_session_pendant_le_demarrage()
+{
+    QTemporaryDir jeu, maison;
+    QVERIFY(jeu.isValid() && maison.isValid());
+    QVERIFY(QFile::copy(QStringLiteral(TALVOREEN_EXECUTABLE), jeu.filePath(QStringLiteral("talvoreen"))));
+    QVERIFY(QDir(jeu.path()).mkdir(QStringLiteral("dictionnaires")));
+    const std::string listes = QFile::encodeName(jeu.filePath(QStringLiteral("dictionnaires"))).toStdString();
+    {
+        QFile l(jeu.filePath(QStringLiteral("dictionnaires/mini liste 1461 mots.txt")));
+        QVERIFY(l.open(QIODevice::WriteOnly));
+        l.write("chat;animal\r\n");
+        // Line 4 is no number: the start-up stops on an error box.
+        QFile ini(jeu.filePath(QStringLiteral("talvoreen.ini")));
+        QVERIFY(ini.open(QIODevice::WriteOnly));
+        ini.write((listes + "\r\nmini liste 1461 mots.txt\r\n0\r\nx\r\n11597567\r\n").c_str());
+    }
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    env.insert(QStringLiteral("HOME"), maison.path());
+    p.setProcessEnvironment(env);
+    p.start(jeu.filePath(QStringLiteral("talvoreen")), {});
+    QVERIFY(p.waitForStarted());
+    // The window watches the session from before its start-up runs.
+    QVERIFY(QTest::qWaitFor([&p] { return signaux_du_processus(p.processId(), "SigCgt") & bit(SIGTERM); }, 30000));
+    QCOMPARE(::kill(pid_t(p.processId()), SIGTERM), 0);
+
+    QVERIFY2(attendre_la_fin(p), "the window was shown after the session ended");
+    QCOMPARE(p.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(p.exitCode(), 0);
     QFile ini(jeu.filePath(QStringLiteral("talvoreen.ini")));
     QVERIFY(ini.open(QIODevice::ReadOnly));
     QCOMPARE(ini.readAll(),

@@ -47,7 +47,7 @@ bool cliquer_lettre_a(bureau::Fenetre f)
 // Waits up to `ms` for the program to end; kills it when it does not.
 bool attendre_la_fin(QProcess& p, int ms)
 {
-    if (p.waitForFinished(ms))
+    if (p.state() == QProcess::NotRunning || p.waitForFinished(ms))
         return true;
     p.kill();
     p.waitForFinished();

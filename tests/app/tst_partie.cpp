@@ -10,6 +10,8 @@
 #include "play/statut.h"
 #include "wordlist/cp1252.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QProcess>
 #include <QPushButton>
@@ -27,24 +29,47 @@ void liste(BancFenetre& banc, const std::string& lignes)
     banc.ecrire(QStringLiteral("dictionnaires/mini liste 1461 mots.txt"), lignes);
 }
 
+// Writes `octets` to the file `relatif` of `dossier`, making its folder.
+bool ecrire(const QTemporaryDir& dossier, const QString& relatif, const std::string& octets)
+{
+    QFile f(dossier.filePath(relatif));
+    return dossier.isValid() && QDir(dossier.path()).mkpath(QFileInfo(relatif).path()) &&
+           f.open(QIODevice::WriteOnly) && f.write(octets.data(), qint64(octets.size())) == qint64(octets.size());
+}
+
+// The settings file whose list is the default one of `jeu`, with lines 3 to
+// 5 as given and lines 6 to 10 as many as given.
+std::string parametres(const QTemporaryDir& jeu, const std::string& l3_a_5, int lignes_vides)
+{
+    std::string t = QFile::encodeName(jeu.filePath(QStringLiteral("dictionnaires"))).toStdString() +
+                    "\r\nmini liste 1461 mots.txt\r\n" + l3_a_5;
+    for (int i = 0; i < lignes_vides; ++i)
+        t += "\r\n";
+    return t;
+}
+
+// Starts `programme` offscreen for a player whose home is `maison`.
+bool demarrer(QProcess& p, const QString& programme, const QStringList& arguments, const QTemporaryDir& maison)
+{
+    if (!maison.isValid())
+        return false;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    env.insert(QStringLiteral("HOME"), maison.path());
+    p.setProcessEnvironment(env);
+    p.start(programme, arguments);
+    return p.waitForStarted();
+}
+
 // Starts the game played without a player (partie_pilotee) with `arguments`,
 // as if installed in `jeu` with "chat" and "chien" in its default list, for
 // a player whose home is `maison`.
 bool lancer_partie_pilotee(QProcess& p, const QTemporaryDir& jeu, const QTemporaryDir& maison,
                            const QStringList& arguments)
 {
-    if (!jeu.isValid() || !maison.isValid() || !QDir(jeu.path()).mkdir(QStringLiteral("dictionnaires")))
-        return false;
-    QFile l(jeu.filePath(QStringLiteral("dictionnaires/mini liste 1461 mots.txt")));
-    if (!l.open(QIODevice::WriteOnly) || l.write("chat;animal\r\nchien;ami\r\n") < 0)
-        return false;
-    l.close();
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    env.insert(QStringLiteral("HOME"), maison.path());
-    p.setProcessEnvironment(env);
-    p.start(QStringLiteral(TALVOREEN_PARTIE_PILOTEE), QStringList{jeu.filePath(QStringLiteral("talvoreen"))} + arguments);
-    return p.waitForStarted();
+    return ecrire(jeu, QStringLiteral("dictionnaires/mini liste 1461 mots.txt"), "chat;animal\r\nchien;ami\r\n") &&
+           demarrer(p, QStringLiteral(TALVOREEN_PARTIE_PILOTEE),
+                    QStringList{jeu.filePath(QStringLiteral("talvoreen"))} + arguments, maison);
 }
 
 // Returns the signals the process `pid` ignores ("SigIgn") or catches
@@ -68,7 +93,7 @@ qulonglong bit(int signal)
 // Waits for the program to end; kills it when it does not.
 bool attendre_la_fin(QProcess& p)
 {
-    if (p.waitForFinished(30000))
+    if (p.state() == QProcess::NotRunning || p.waitForFinished(30000))
         return true;
     p.kill();
     p.waitForFinished();
@@ -570,17 +595,9 @@ void TestPartie::fin_de_session()
     QFETCH(QList<int>, signaux);
     QFETCH(bool, nohup);
     QTemporaryDir jeu, maison;
-    QVERIFY(jeu.isValid());
-    const std::string listes = QFile::encodeName(jeu.filePath(QStringLiteral("dictionnaires"))).toStdString();
-    {
-        QFile mem(jeu.filePath(QStringLiteral("mem_1.txt")));
-        QVERIFY(mem.open(QIODevice::WriteOnly));
-        mem.write("ancienne partie\r\n");
-        // As an older copy left them, five lines: a close writes all ten.
-        QFile ini(jeu.filePath(QStringLiteral("talvoreen.ini")));
-        QVERIFY(ini.open(QIODevice::WriteOnly));
-        ini.write((listes + "\r\nmini liste 1461 mots.txt\r\n0\r\n3\r\n11597567\r\n").c_str());
-    }
+    QVERIFY(ecrire(jeu, QStringLiteral("mem_1.txt"), "ancienne partie\r\n"));
+    // As an older copy left them, five lines: a close writes all ten.
+    QVERIFY(ecrire(jeu, QStringLiteral("talvoreen.ini"), parametres(jeu, "0\r\n3\r\n11597567\r\n", 0)));
     QProcess p;
     if (nohup)
         p.setChildProcessModifier([] { ::signal(SIGHUP, SIG_IGN); });
@@ -601,8 +618,7 @@ void TestPartie::fin_de_session()
     QCOMPARE(mem.readAll(), QByteArray("ancienne partie\r\n<chat>=4        \tgagn\xE9\t4 ok\t0 faux\r\n"));
     QFile ini(jeu.filePath(QStringLiteral("talvoreen.ini")));
     QVERIFY(ini.open(QIODevice::ReadOnly));
-    QCOMPARE(ini.readAll(),
-             QByteArray((listes + "\r\nmini liste 1461 mots.txt\r\n0\r\n3\r\n11597567\r\n\r\n\r\n\r\n\r\n\r\n").c_str()));
+    QCOMPARE(ini.readAll(), QByteArray::fromStdString(parametres(jeu, "0\r\n3\r\n11597567\r\n", 5)));
 }
 
 // The session ends while a dialog of the start-up is up, before the window
@@ -610,26 +626,12 @@ void TestPartie::fin_de_session()
 void TestPartie::fin_de_session_pendant_le_demarrage()
 {
     QTemporaryDir jeu, maison;
-    QVERIFY(jeu.isValid() && maison.isValid());
+    QVERIFY(ecrire(jeu, QStringLiteral("dictionnaires/mini liste 1461 mots.txt"), "chat;animal\r\n"));
+    // Line 4 is no number: the start-up stops on an error box.
+    QVERIFY(ecrire(jeu, QStringLiteral("talvoreen.ini"), parametres(jeu, "0\r\nx\r\n11597567\r\n", 0)));
     QVERIFY(QFile::copy(QStringLiteral(TALVOREEN_EXECUTABLE), jeu.filePath(QStringLiteral("talvoreen"))));
-    QVERIFY(QDir(jeu.path()).mkdir(QStringLiteral("dictionnaires")));
-    const std::string listes = QFile::encodeName(jeu.filePath(QStringLiteral("dictionnaires"))).toStdString();
-    {
-        QFile l(jeu.filePath(QStringLiteral("dictionnaires/mini liste 1461 mots.txt")));
-        QVERIFY(l.open(QIODevice::WriteOnly));
-        l.write("chat;animal\r\n");
-        // Line 4 is no number: the start-up stops on an error box.
-        QFile ini(jeu.filePath(QStringLiteral("talvoreen.ini")));
-        QVERIFY(ini.open(QIODevice::WriteOnly));
-        ini.write((listes + "\r\nmini liste 1461 mots.txt\r\n0\r\nx\r\n11597567\r\n").c_str());
-    }
     QProcess p;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    env.insert(QStringLiteral("HOME"), maison.path());
-    p.setProcessEnvironment(env);
-    p.start(jeu.filePath(QStringLiteral("talvoreen")), {});
-    QVERIFY(p.waitForStarted());
+    QVERIFY(demarrer(p, jeu.filePath(QStringLiteral("talvoreen")), {}, maison));
     // The window watches the session from before its start-up runs.
     QVERIFY(QTest::qWaitFor([&p] { return signaux_du_processus(p.processId(), "SigCgt") & bit(SIGTERM); }, 30000));
     QCOMPARE(::kill(pid_t(p.processId()), SIGTERM), 0);
@@ -639,8 +641,7 @@ void TestPartie::fin_de_session_pendant_le_demarrage()
     QCOMPARE(p.exitCode(), 0);
     QFile ini(jeu.filePath(QStringLiteral("talvoreen.ini")));
     QVERIFY(ini.open(QIODevice::ReadOnly));
-    QCOMPARE(ini.readAll(),
-             QByteArray((listes + "\r\nmini liste 1461 mots.txt\r\n0\r\n3\r\n11597567\r\n\r\n\r\n\r\n\r\n\r\n").c_str()));
+    QCOMPARE(ini.readAll(), QByteArray::fromStdString(parametres(jeu, "0\r\n3\r\n11597567\r\n", 5)));
 }
 
 QTEST_MAIN(TestPartie)

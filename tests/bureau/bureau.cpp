@@ -162,32 +162,36 @@ bool minimisee(Fenetre fenetre)
     return false;
 }
 
-void fermer(Fenetre fenetre)
+namespace {
+
+// Sends the client message `type` about `fenetre` to `destination`, for the
+// clients that listen there with `masque`.
+void envoyer(xcb_window_t destination, std::uint32_t masque, Fenetre fenetre, const char* type,
+             std::uint32_t donnee0, std::uint32_t donnee1)
 {
     xcb_client_message_event_t m{};
     m.response_type = XCB_CLIENT_MESSAGE;
     m.format = 32;
     m.window = fenetre;
-    m.type = atome("_NET_CLOSE_WINDOW");
-    m.data.data32[0] = XCB_CURRENT_TIME;
-    m.data.data32[1] = 2;  // from a pager or task bar: what the player asked for
-    xcb_send_event(connexion(), 0, racine(),
-                   XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
-                   reinterpret_cast<const char*>(&m));
+    m.type = atome(type);
+    m.data.data32[0] = donnee0;
+    m.data.data32[1] = donnee1;
+    xcb_send_event(connexion(), 0, destination, masque, reinterpret_cast<const char*>(&m));
     xcb_flush(connexion());
+}
+
+} // namespace
+
+void fermer(Fenetre fenetre)
+{
+    // From a pager or task bar (source 2): what the player asked for.
+    envoyer(racine(), XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT, fenetre,
+            "_NET_CLOSE_WINDOW", XCB_CURRENT_TIME, 2);
 }
 
 void demander_fermeture(Fenetre fenetre)
 {
-    xcb_client_message_event_t m{};
-    m.response_type = XCB_CLIENT_MESSAGE;
-    m.format = 32;
-    m.window = fenetre;
-    m.type = atome("WM_PROTOCOLS");
-    m.data.data32[0] = atome("WM_DELETE_WINDOW");
-    m.data.data32[1] = XCB_CURRENT_TIME;
-    xcb_send_event(connexion(), 0, fenetre, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&m));
-    xcb_flush(connexion());
+    envoyer(fenetre, XCB_EVENT_MASK_NO_EVENT, fenetre, "WM_PROTOCOLS", atome("WM_DELETE_WINDOW"), XCB_CURRENT_TIME);
 }
 
 Fenetre premiere_fenetre_affichee(qint64 pid, int ms)

@@ -48,19 +48,6 @@ std::string parametres(const QTemporaryDir& jeu, const std::string& l3_a_5, int 
     return t;
 }
 
-// Starts `programme` offscreen for a player whose home is `maison`.
-bool demarrer(QProcess& p, const QString& programme, const QStringList& arguments, const QTemporaryDir& maison)
-{
-    if (!maison.isValid())
-        return false;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    env.insert(QStringLiteral("HOME"), maison.path());
-    p.setProcessEnvironment(env);
-    p.start(programme, arguments);
-    return p.waitForStarted();
-}
-
 // Starts the game played without a player (partie_pilotee) with `arguments`,
 // as if installed in `jeu` with "chat" and "chien" in its default list, for
 // a player whose home is `maison`.
@@ -68,8 +55,9 @@ bool lancer_partie_pilotee(QProcess& p, const QTemporaryDir& jeu, const QTempora
                            const QStringList& arguments)
 {
     return ecrire(jeu, QStringLiteral("dictionnaires/mini liste 1461 mots.txt"), "chat;animal\r\nchien;ami\r\n") &&
-           demarrer(p, QStringLiteral(TALVOREEN_PARTIE_PILOTEE),
-                    QStringList{jeu.filePath(QStringLiteral("talvoreen"))} + arguments, maison);
+           maison.isValid() &&
+           demarrer_hors_ecran(p, QStringLiteral(TALVOREEN_PARTIE_PILOTEE),
+                               QStringList{jeu.filePath(QStringLiteral("talvoreen"))} + arguments, maison.path());
 }
 
 // Returns the signals the process `pid` ignores ("SigIgn") or catches
@@ -88,16 +76,6 @@ qulonglong signaux_du_processus(qint64 pid, const char* champ)
 qulonglong bit(int signal)
 {
     return 1ull << (signal - 1);
-}
-
-// Waits for the program to end; kills it when it does not.
-bool attendre_la_fin(QProcess& p)
-{
-    if (p.state() == QProcess::NotRunning || p.waitForFinished(30000))
-        return true;
-    p.kill();
-    p.waitForFinished();
-    return false;
 }
 
 } // namespace
@@ -631,7 +609,7 @@ void TestPartie::fin_de_session_pendant_le_demarrage()
     QVERIFY(ecrire(jeu, QStringLiteral("talvoreen.ini"), parametres(jeu, "0\r\nx\r\n11597567\r\n", 0)));
     QVERIFY(QFile::copy(QStringLiteral(TALVOREEN_EXECUTABLE), jeu.filePath(QStringLiteral("talvoreen"))));
     QProcess p;
-    QVERIFY(demarrer(p, jeu.filePath(QStringLiteral("talvoreen")), {}, maison));
+    QVERIFY(demarrer_hors_ecran(p, jeu.filePath(QStringLiteral("talvoreen")), {}, maison.path()));
     // The window watches the session from before its start-up runs.
     QVERIFY(QTest::qWaitFor([&p] { return signaux_du_processus(p.processId(), "SigCgt") & bit(SIGTERM); }, 30000));
     QCOMPARE(::kill(pid_t(p.processId()), SIGTERM), 0);

@@ -5,9 +5,10 @@
 // The end of the session, as the program is told of it: a logout or a
 // shutdown sends SIGTERM, a closed terminal SIGHUP, Ctrl+C SIGINT, and a
 // session manager asks the program to commit its data before it ends it.
-// Left to their defaults, the signals end the program on the spot and the
-// session manager's request does nothing: the game played since the start
-// would be lost. Each becomes a request to close, read in the main loop.
+// Left to their defaults, the signals end the program on the spot, and a
+// session manager may end it as soon as it has answered the request, with
+// nothing saved: the games played since the start would be lost. Each
+// becomes a request to close, read in the main loop.
 //
 // A signal handler may call almost nothing: it writes one byte into a socket
 // of the process, and a notifier of the main loop reads it.

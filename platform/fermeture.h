@@ -14,7 +14,9 @@ class QWidget;
 namespace fermeture {
 
 // Calls `rappel` each time the window manager asks `fenetre` to close, before
-// Qt handles (or drops) the request. Does nothing on a platform other than X11.
+// Qt handles (or drops) the request; also when a close is addressed to one of
+// the unseen windows Qt keeps for the program, which Qt ignores. Does nothing
+// on a platform other than X11.
 void surveiller(QWidget* fenetre, std::function<void()> rappel);
 
 } // namespace fermeture

@@ -24,6 +24,7 @@ class TestFermetureBureau : public QObject {
     Q_OBJECT
 private slots:
     void fermeture_pendant_une_pression();
+    void fermeture_pendant_le_demarrage_data();
     void fermeture_pendant_le_demarrage();
     void fin_de_session_par_le_gestionnaire();
 };
@@ -86,10 +87,21 @@ void TestFermetureBureau::fermeture_pendant_une_pression()
     QVERIFY(QFile::exists(jeu.filePath(QStringLiteral("talvoreen.ini"))));
 }
 
-// The close box clicked at moments spread over the start-up, from the first
-// map of the window on: every start ends, and writes its log.
+// A close asked at moments spread over the start-up, from the first map of
+// the window on: every start ends, and writes its log. The close is asked
+// of the window, as its close box does, or of the window Qt keeps unseen as
+// the group leader: it too bears the game's name, and a tool that looks the
+// game up by its name may find it first.
+void TestFermetureBureau::fermeture_pendant_le_demarrage_data()
+{
+    QTest::addColumn<bool>("au_meneur");
+    QTest::newRow("the window") << false;
+    QTest::newRow("the unseen group leader named after the game") << true;
+}
+
 void TestFermetureBureau::fermeture_pendant_le_demarrage()
 {
+    QFETCH(bool, au_meneur);
     QTemporaryDir jeu, maison;
     const QString executable =
         bureau::installer_jeu(QStringLiteral(TALVOREEN_EXECUTABLE), jeu.path(), "chat;animal\r\nchien;ami\r\n");
@@ -103,13 +115,17 @@ void TestFermetureBureau::fermeture_pendant_le_demarrage()
         QVERIFY(bureau::demarrer_jeu(p, executable, maison.path()));
         const bureau::Fenetre f = bureau::premiere_fenetre_affichee(p.processId(), 30000);
         QVERIFY(f);
+        const bureau::Fenetre cible = au_meneur ? bureau::meneur_du_groupe(f) : f;
+        QVERIFY(cible);
         const int apres_ms = (depart % 8) * 40;
         QTest::qWait(apres_ms);
-        bureau::demander_fermeture(f);
-        if (!attendre_la_fin(p, 20000) || !QFile::exists(mem))
+        bureau::demander_fermeture(cible);
+        if (!attendre_la_fin(p, 20000) || !QFile::exists(mem)) {
             perdues << QString::number(apres_ms);
+            break;  // one is enough, and each costs the whole wait
+        }
     }
-    QVERIFY2(perdues.isEmpty(), qPrintable(QStringLiteral("closes lost, sent so many ms after the first map: ") +
+    QVERIFY2(perdues.isEmpty(), qPrintable(QStringLiteral("close lost, sent so many ms after the first map: ") +
                                            perdues.join(QStringLiteral(", "))));
 }
 

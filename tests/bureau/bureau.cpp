@@ -194,6 +194,12 @@ void demander_fermeture(Fenetre fenetre)
     envoyer(fenetre, XCB_EVENT_MASK_NO_EVENT, fenetre, "WM_PROTOCOLS", atome("WM_DELETE_WINDOW"), XCB_CURRENT_TIME);
 }
 
+Fenetre meneur_du_groupe(Fenetre fenetre)
+{
+    const std::vector<std::uint32_t> v = cardinaux(fenetre, "WM_CLIENT_LEADER");
+    return v.size() == 1 ? Fenetre(v[0]) : 0;
+}
+
 Fenetre premiere_fenetre_affichee(qint64 pid, int ms)
 {
     // A window manager puts each window into a frame of its own: the

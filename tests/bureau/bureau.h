@@ -63,6 +63,11 @@ void fermer(Fenetre fenetre);
 // does when its close box is clicked; works with no window manager too.
 void demander_fermeture(Fenetre fenetre);
 
+// Returns the window's group leader (WM_CLIENT_LEADER): a window the
+// program's toolkit makes, never shows, and names after the program; 0 when
+// it has none.
+Fenetre meneur_du_groupe(Fenetre fenetre);
+
 // Returns the first top-level window of the process `pid` found mapped on
 // the screen, with or without a window manager, waiting up to `ms`; 0 when
 // none was.

@@ -234,6 +234,12 @@ void DialogueInformation::keyPressEvent(QKeyEvent* event)
         return;
     case Qt::Key_Return:
     case Qt::Key_Enter:
+        // A key still held from the press that ended the game answers nothing:
+        // the player has not read the dialog yet.
+        if (event->isAutoRepeat()) {
+            event->accept();
+            return;
+        }
         if (auto* bouton = qobject_cast<QAbstractButton*>(focusWidget()); bouton && bouton->isEnabled()) {
             event->accept();
             bouton->click();

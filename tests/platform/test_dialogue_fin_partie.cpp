@@ -49,7 +49,7 @@ private slots:
 
     void reponses_data();
     void reponses();
-    void echap_ne_fait_rien();
+    void echap_et_entree_tenue_ne_font_rien();
     void geometrie_data();
     void geometrie();
     void detruit_apres_usage();
@@ -106,7 +106,7 @@ void TestDialogueFinPartie::reponses()
     QCOMPARE(focus_au_depart, QStringLiteral("Continuer"));
 }
 
-void TestDialogueFinPartie::echap_ne_fait_rien()
+void TestDialogueFinPartie::echap_et_entree_tenue_ne_font_rien()
 {
     bool encore_ouvert = false;
     dialogues::remplacer_executeur([&](QDialog& d) -> int {
@@ -116,6 +116,10 @@ void TestDialogueFinPartie::echap_ne_fait_rien()
             return -1;
         QTest::keyClick(d.focusWidget(), Qt::Key_Escape);
         QTest::keyClick(&d, Qt::Key_Escape);
+        // Enter still held from the letter that ended the game: its repeats
+        // must not answer a dialog the player has not read.
+        QKeyEvent repetee(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"), true);
+        QCoreApplication::sendEvent(d.focusWidget(), &repetee);
         encore_ouvert = d.isVisible();
         bouton(d, QStringLiteral("Quitter"))->click();
         return d.result();

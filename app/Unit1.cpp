@@ -14,6 +14,7 @@
 #include "persist/parametres.h"
 #include "persist/resultats.h"
 #include "platform/accessibilite.h"
+#include "platform/apparence.h"
 #include "platform/clavier_lettres.h"
 #include "platform/controles.h"
 #include "platform/dialogues.h"
@@ -102,13 +103,13 @@ TForm1::TForm1(const QString& executable, QWidget* parent)
     // The icon is compiled in as XPM, which Qt reads without its image
     // plugins (loading them all to decode a PNG costs the start-up dearly).
     setWindowIcon(QIcon(QPixmap(talvoreen_xpm)));
+    apparence::habiller(this);
 
     zone_ = new QScrollArea(this);
     zone_->setFrameShape(QFrame::NoFrame);
     zone_->setWidgetResizable(true);
-    client_ = new QWidget;
+    client_ = new Surface;
     client_->setObjectName(QStringLiteral("client"));
-    client_->setAutoFillBackground(true);
     client_->setMinimumSize(etendue_controles());
     construire_controles(client_);
     nommer_controles(client_);

@@ -3,11 +3,11 @@
 
 #include "app/disposition.h"
 
+#include "platform/apparence.h"
 #include "platform/clavier_lettres.h"
 #include "platform/controles.h"
 #include "platform/memo_liste.h"
 
-#include <QApplication>
 #include <QPalette>
 #include <QPushButton>
 
@@ -67,15 +67,6 @@ const std::array lignes = std::to_array<Controle>({
     {"Button_jouer_avec_extrait", Genre::bouton, "Panel2", 250, 280, 113, 30, "2- jouer avec", Police::sans_serif, 16, sans_couleur, 0, nullptr, true, sans_couleur},
     {"Button_annuler", Genre::bouton, "Panel2", 250, 338, 113, 30, "annuler", Police::sans_serif, 16, sans_couleur, 0, nullptr, true, sans_couleur},
 });
-
-// The typefaces of the layout are not on every machine: Arial maps to its
-// metric twin, the old dialog face to the same sans-serif. The first family
-// present is used (no enumeration of the machine's fonts at start-up).
-QStringList familles(Police)
-{
-    return {QStringLiteral("Liberation Sans"), QStringLiteral("Arial"), QStringLiteral("Arimo"),
-            QStringLiteral("DejaVu Sans")};
-}
 
 void appliquer_commun(QWidget* w, const Controle& c)
 {
@@ -169,7 +160,7 @@ QWidget* creer(const Controle& c, QWidget* parent)
 QColor couleur_de(QRgb valeur)
 {
     if (valeur == clBtnFace)
-        return QApplication::palette().color(QPalette::Button);
+        return apparence::face_bouton();
     return QColor::fromRgb(valeur);
 }
 
@@ -189,14 +180,11 @@ QStringList items_groupe(const char* nom)
     return {};
 }
 
-QFont police_de(Police police, int pixels, int style)
+// The typefaces of the layout are not on every machine: Arial maps to its
+// metric twin, the old dialog face to the same sans-serif.
+QFont police_de(Police, int pixels, int style)
 {
-    QFont f;
-    f.setFamilies(familles(police));
-    f.setPixelSize(pixels);
-    f.setBold(style & gras);
-    f.setItalic(style & italique);
-    return f;
+    return apparence::police(pixels, style & gras, style & italique);
 }
 
 void construire_controles(QWidget* client)

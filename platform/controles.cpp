@@ -281,6 +281,18 @@ void Etiquette::changeEvent(QEvent* event)
         ajuster();
 }
 
+// --- Surface ---------------------------------------------------------------
+
+Surface::Surface(QWidget* parent) : QWidget(parent)
+{
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void Surface::paintEvent(QPaintEvent* event)
+{
+    QPainter(this).fillRect(event->rect(), palette().color(QPalette::Window));
+}
+
 // --- Panneau ---------------------------------------------------------------
 
 Panneau::Panneau(QWidget* parent) : QWidget(parent)
@@ -344,10 +356,10 @@ void Panneau::paintEvent(QPaintEvent*)
     p.fillRect(r, couleur());
 
     // One-pixel raised bevel: light on the top and left, dark on the bottom and right.
-    p.setPen(QColor(255, 255, 255));
+    p.setPen(palette().color(QPalette::Light));
     p.drawLine(r.topLeft(), r.topRight());
     p.drawLine(r.topLeft(), r.bottomLeft());
-    p.setPen(QColor(128, 128, 128));
+    p.setPen(palette().color(QPalette::Dark));
     p.drawLine(r.bottomLeft(), r.bottomRight());
     p.drawLine(r.topRight(), r.bottomRight());
 
@@ -374,9 +386,9 @@ void Panneau::paintEvent(QPaintEvent*)
         p.drawText(r, drapeaux, caption_);
     } else {
         // Greyed caption, engraved as disabled captions are.
-        p.setPen(QColor(255, 255, 255));
+        p.setPen(palette().color(QPalette::Light));
         p.drawText(r.translated(1, 1), drapeaux, caption_);
-        p.setPen(QColor(128, 128, 128));
+        p.setPen(palette().color(QPalette::Dark));
         p.drawText(r, drapeaux, caption_);
     }
 }

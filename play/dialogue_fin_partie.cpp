@@ -3,6 +3,7 @@
 
 #include "play/dialogue_fin_partie.h"
 
+#include "platform/apparence.h"
 #include "platform/dialogues.h"
 
 #include <QPushButton>
@@ -29,6 +30,10 @@ int DialogueFinPartie(const QString& message, QWidget* parent)
     dialogues::DialogueInformation dialogue(message, parent);
     dialogue.setWindowTitle(QStringLiteral("Talvoreen "));
     dialogue.centrer_sur_ecran();
+    // The game's colours, as on the window, and the window's face for the
+    // captions: it leaves "Recherche WEB du mot" its margins in 140 pixels.
+    apparence::habiller(&dialogue);
+    const QFont police = apparence::police(11);
 
     const int haut = dialogue.hauteur_client() - 50;
     int gauche = 20;
@@ -37,6 +42,7 @@ int DialogueFinPartie(const QString& message, QWidget* parent)
         auto* poussoir = new QPushButton(QString::fromUtf8(b.libelle), &dialogue);
         poussoir->setAutoDefault(false);
         poussoir->setDefault(false);
+        poussoir->setFont(police);
         poussoir->setGeometry(gauche, haut, largeur, hauteur);
         QObject::connect(poussoir, &QPushButton::clicked, &dialogue,
                          [&dialogue, r = b.resultat] { dialogue.done(r); });

@@ -1,0 +1,119 @@
+// SPDX-FileCopyrightText: 2026 The Talvoreen developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "platform/apparence.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QPushButton>
+#include <QStyle>
+#include <QStyleFactory>
+#include <QWidget>
+
+#include <cstdlib>
+
+namespace apparence {
+
+namespace {
+
+constexpr QRgb face = 0xFFF0F0F0;           // button face
+constexpr QRgb fenetre = 0xFFFFFFFF;        // window (memos, edits)
+constexpr QRgb texte = 0xFF000000;          // window and button text
+constexpr QRgb grise = 0xFF6D6D6D;          // greyed text
+constexpr QRgb relief_clair = 0xFFFFFFFF;   // bevel, lit side
+constexpr QRgb relief_3d = 0xFFE3E3E3;      // bevel, inner lit side
+constexpr QRgb relief_ombre = 0xFFA0A0A0;   // bevel, shaded side
+constexpr QRgb ombre_foncee = 0xFF696969;   // bevel, outer shaded side
+constexpr QRgb surligne = 0xFF0078D7;       // highlight
+constexpr QRgb texte_surligne = 0xFFFFFFFF;
+constexpr QRgb fond_bulle = 0xFFFFFFE1;     // hints
+constexpr QRgb lien = 0xFF0066CC;
+
+// True when the application's style paints a button in the face colour of
+// the palette it is given. A dark variant paints its own dark face whatever
+// the palette says; the light styles paint the face itself or a shade of it.
+bool style_suit_la_palette()
+{
+    constexpr int ecart_admis = 48;
+    QPushButton bouton;
+    bouton.setPalette(palette_claire());
+    bouton.resize(48, 24);
+    QImage image(bouton.size(), QImage::Format_RGB32);
+    image.fill(Qt::black);
+    bouton.render(&image);
+    const QColor face_vue = image.pixelColor(bouton.width() / 2, bouton.height() / 2);
+    return std::abs(face_vue.lightness() - face_bouton().lightness()) <= ecart_admis;
+}
+
+void assurer_style()
+{
+    static bool fait = false;
+    if (fait || !qobject_cast<QApplication*>(QCoreApplication::instance()))
+        return;
+    fait = true;
+    if (style_suit_la_palette())
+        return;
+    const QPalette bureau = QApplication::palette();
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    QApplication::setPalette(bureau);
+}
+
+} // namespace
+
+QPalette palette_claire()
+{
+    QPalette p;
+    for (const auto groupe : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        const bool inactif = groupe == QPalette::Disabled;
+        p.setColor(groupe, QPalette::Window, QColor::fromRgb(face));
+        p.setColor(groupe, QPalette::Button, QColor::fromRgb(face));
+        p.setColor(groupe, QPalette::Base, QColor::fromRgb(inactif ? face : fenetre));
+        p.setColor(groupe, QPalette::AlternateBase, QColor::fromRgb(face));
+        p.setColor(groupe, QPalette::WindowText, QColor::fromRgb(inactif ? grise : texte));
+        p.setColor(groupe, QPalette::Text, QColor::fromRgb(inactif ? grise : texte));
+        p.setColor(groupe, QPalette::ButtonText, QColor::fromRgb(inactif ? grise : texte));
+        p.setColor(groupe, QPalette::PlaceholderText, QColor::fromRgb(grise));
+        p.setColor(groupe, QPalette::BrightText, QColor::fromRgb(relief_clair));
+        p.setColor(groupe, QPalette::Light, QColor::fromRgb(relief_clair));
+        p.setColor(groupe, QPalette::Midlight, QColor::fromRgb(relief_3d));
+        p.setColor(groupe, QPalette::Mid, QColor::fromRgb(relief_ombre));
+        p.setColor(groupe, QPalette::Dark, QColor::fromRgb(relief_ombre));
+        p.setColor(groupe, QPalette::Shadow, QColor::fromRgb(ombre_foncee));
+        p.setColor(groupe, QPalette::Highlight, QColor::fromRgb(inactif ? face : surligne));
+        p.setColor(groupe, QPalette::HighlightedText, QColor::fromRgb(inactif ? grise : texte_surligne));
+        p.setColor(groupe, QPalette::ToolTipBase, QColor::fromRgb(fond_bulle));
+        p.setColor(groupe, QPalette::ToolTipText, QColor::fromRgb(texte));
+        p.setColor(groupe, QPalette::Link, QColor::fromRgb(lien));
+        p.setColor(groupe, QPalette::LinkVisited, QColor::fromRgb(lien));
+    }
+    return p;
+}
+
+QColor face_bouton()
+{
+    return QColor::fromRgb(face);
+}
+
+void habiller(QWidget* fenetre)
+{
+    assurer_style();
+    fenetre->setPalette(palette_claire());
+}
+
+QStringList familles()
+{
+    return {QStringLiteral("Liberation Sans"), QStringLiteral("Arial"), QStringLiteral("Arimo"),
+            QStringLiteral("DejaVu Sans")};
+}
+
+QFont police(int pixels, bool gras, bool italique)
+{
+    QFont f;
+    f.setFamilies(familles());
+    f.setPixelSize(pixels);
+    f.setBold(gras);
+    f.setItalic(italique);
+    return f;
+}
+
+} // namespace apparence

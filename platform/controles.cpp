@@ -511,6 +511,11 @@ void GroupeRadio::setItemIndex(int index)
     emit clic();
 }
 
+void GroupeRadio::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    event->accept();
+}
+
 void GroupeRadio::cocher(int index)
 {
     if (index >= 0) {

@@ -172,6 +172,11 @@ public:
 signals:
     void clic();
 
+protected:
+    // A double click anywhere on the group (its title, its empty part, an
+    // item) stays with the group: it is not one on the window's background.
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+
 private:
     void cocher(int index);
     void arret_tabulation();

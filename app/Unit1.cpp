@@ -258,13 +258,15 @@ void TForm1::FormCreate()
     oublier_lecture_en_avance();
 }
 
-// Centred by the outer size (frame included), 100 pixels higher than centred.
+// Centred by the outer size (frame included), 100 pixels higher than centred,
+// and kept within reach on a screen too small for it (place_fenetre).
 void TForm1::placer_fenetre()
 {
-    const QRect ecran = systeme::ecran();
-    const QSize exterieur = frameGeometry().size();
-    move(ecran.x() + (ecran.width() - exterieur.width()) / 2,
-         ecran.y() + (ecran.height() - exterieur.height()) / 2 - 100);
+    const QRect cadre = frameGeometry();
+    const QRect place = place_fenetre(cadre.size(), systeme::ecran(), systeme::ecran_utile());
+    if (place.size() != cadre.size())
+        resize(size() - (cadre.size() - place.size()));
+    move(place.topLeft());
 }
 
 void TForm1::restaurer_parametres(const QString& dossier_listes)

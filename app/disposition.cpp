@@ -11,6 +11,7 @@
 #include <QPalette>
 #include <QPushButton>
 
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -234,4 +235,16 @@ QSize etendue_controles()
         bas = std::max(bas, c.haut + c.hauteur);
     }
     return {droite, bas};
+}
+
+QRect place_fenetre(QSize exterieur, const QRect& ecran, const QRect& utile)
+{
+    if (!utile.isEmpty())
+        exterieur = exterieur.boundedTo(utile.size());
+    QRect place(ecran.x() + (ecran.width() - exterieur.width()) / 2,
+                ecran.y() + (ecran.height() - exterieur.height()) / 2 - 100, exterieur.width(), exterieur.height());
+    if (!utile.isEmpty())
+        place.moveTo(std::clamp(place.x(), utile.left(), utile.right() + 1 - place.width()),
+                     std::clamp(place.y(), utile.top(), utile.bottom() + 1 - place.height()));
+    return place;
 }

@@ -264,6 +264,12 @@ void ramener_devant(QWidget* fenetre, const QByteArray& jeton)
     }
 }
 
+QRect ecran_utile()
+{
+    const QScreen* s = QGuiApplication::primaryScreen();
+    return s ? s->availableGeometry() : QRect();
+}
+
 void quand_cadre_connu(QWidget* fenetre, std::function<void()> action)
 {
     if (!fenetre || !action)

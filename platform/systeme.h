@@ -33,6 +33,9 @@ void deplacer_pointeur(int x, int y);
 
 // Returns the primary screen's geometry.
 QRect ecran();
+// Returns the part of the primary screen left to windows (the desktop's
+// panels and docks taken out).
+QRect ecran_utile();
 
 // Runs `action` once, as soon as the window manager has put its frame
 // around the top-level `fenetre` (frameGeometry() then holds it). Never

@@ -104,6 +104,7 @@ TForm1::TForm1(const QString& executable, QWidget* parent)
     // plugins (loading them all to decode a PNG costs the start-up dearly).
     setWindowIcon(QIcon(QPixmap(talvoreen_xpm)));
     apparence::habiller(this);
+    dialogues::rattacher_a(this);
 
     zone_ = new QScrollArea(this);
     zone_->setFrameShape(QFrame::NoFrame);

@@ -43,7 +43,9 @@ int main(int argc, char* argv[])
     // reads the list itself.
     lancer_lecture_du_demarrage(executable);
 
+    environnement_qt::preparer_plateforme();
     QApplication application(argc, argv);
+    environnement_qt::plateforme_ouverte();
     // Ties the window to its menu entry (paquet/org.talvoreen.Talvoreen.desktop).
     QGuiApplication::setDesktopFileName(QStringLiteral("org.talvoreen.Talvoreen"));
     environnement_qt::charger_traductions(application);

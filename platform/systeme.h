@@ -28,7 +28,8 @@ void repeindre(QWidget* widget);
 // Sleeps the given number of milliseconds without handling events.
 void pause_ms(int millisecondes);
 
-// Moves the mouse pointer to a screen position.
+// Moves the mouse pointer to a screen position, where the platform lets a
+// program do it (not on Wayland).
 void deplacer_pointeur(int x, int y);
 
 // Returns the primary screen's geometry.

@@ -26,14 +26,16 @@ int DialogueFinPartie(const QString& message, QWidget* parent)
     constexpr int hauteur = 25;
     constexpr int ecart = 10;
 
+    // The game's colours and the window's face, as on the window: the face
+    // the layout was drawn with leaves "Recherche WEB du mot" its margins in
+    // 140 pixels, and the message its lines in 490.
+    const QFont police = apparence::police(11);
     // Lives for this call only: destroyed on every way out, a throwing runner included.
-    dialogues::DialogueInformation dialogue(message, parent);
+    dialogues::DialogueInformation dialogue(message, police, parent);
     dialogue.setWindowTitle(QStringLiteral("Talvoreen "));
     dialogue.centrer_sur_ecran();
-    // The game's colours, as on the window, and the window's face for the
-    // captions: it leaves "Recherche WEB du mot" its margins in 140 pixels.
     apparence::habiller(&dialogue);
-    const QFont police = apparence::police(11);
+    dialogue.setFont(police);
 
     const int haut = dialogue.hauteur_client() - 50;
     int gauche = 20;
@@ -42,7 +44,6 @@ int DialogueFinPartie(const QString& message, QWidget* parent)
         auto* poussoir = new QPushButton(QString::fromUtf8(b.libelle), &dialogue);
         poussoir->setAutoDefault(false);
         poussoir->setDefault(false);
-        poussoir->setFont(police);
         poussoir->setGeometry(gauche, haut, largeur, hauteur);
         QObject::connect(poussoir, &QPushButton::clicked, &dialogue,
                          [&dialogue, r = b.resultat] { dialogue.done(r); });

@@ -13,6 +13,7 @@
 #include <xcb/xcb.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -236,6 +237,48 @@ Fenetre premiere_fenetre_affichee(qint64 pid, int ms)
     return f;
 }
 
+QRect zone_de_travail()
+{
+    const std::vector<std::uint32_t> v = cardinaux(racine(), "_NET_WORKAREA");
+    if (v.size() < 4)
+        return QRect(QPoint(0, 0), ecran());
+    return QRect(int(v[0]), int(v[1]), int(v[2]), int(v[3]));
+}
+
+QImage capture(const QRect& demandee)
+{
+    // The server refuses to read beyond the screen.
+    const QRect zone = demandee & QRect(QPoint(0, 0), ecran());
+    if (zone.isEmpty())
+        return {};
+    auto* r = xcb_get_image_reply(connexion(),
+                                  xcb_get_image(connexion(), XCB_IMAGE_FORMAT_Z_PIXMAP, racine(), std::int16_t(zone.x()),
+                                                std::int16_t(zone.y()), std::uint16_t(zone.width()),
+                                                std::uint16_t(zone.height()), ~0u),
+                                  nullptr);
+    if (!r)
+        return {};
+    // A 24-bit screen holds each pixel in 32 bits, blue first.
+    QImage image(zone.size(), QImage::Format_RGB32);
+    const auto* octets = xcb_get_image_data(r);
+    const int ligne = zone.width() * 4;
+    if (r->depth == 24 && xcb_get_image_data_length(r) >= ligne * zone.height())
+        for (int y = 0; y < zone.height(); ++y)
+            memcpy(image.scanLine(y), octets + std::size_t(y) * std::size_t(ligne), std::size_t(ligne));
+    else
+        image = {};
+    std::free(r);
+    return image;
+}
+
+bool pointer(const QPoint& ou, bool clic)
+{
+    QStringList arguments{QStringLiteral("mousemove"), QString::number(ou.x()), QString::number(ou.y())};
+    if (clic)
+        arguments << QStringLiteral("click") << QStringLiteral("1");
+    return QProcess::execute(QStringLiteral("xdotool"), arguments) == 0;
+}
+
 bool touche(const QString& nom_touche)
 {
     return QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("key"), nom_touche}) == 0;
@@ -257,20 +300,28 @@ QString installer_jeu(const QString& executable, const QString& dossier, std::st
     return copie;
 }
 
-bool demarrer_jeu(QProcess& processus, const QString& executable, const QString& maison)
+bool demarrer_jeu(QProcess& processus, const QString& executable, const QString& maison,
+                  const QStringList& environnement)
 {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     for (const char* v : {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_STATE_HOME"})
         env.remove(QString::fromLatin1(v));
     env.insert(QStringLiteral("HOME"), maison);
+    for (const QString& r : environnement) {
+        if (r.contains(u'='))
+            env.insert(r.section(u'=', 0, 0), r.section(u'=', 1));
+        else
+            env.remove(r);
+    }
     processus.setProcessEnvironment(env);
     processus.start(executable, {});
     return processus.waitForStarted();
 }
 
-Fenetre lancer_jeu(QProcess& processus, const QString& executable, const QString& maison, int ms)
+Fenetre lancer_jeu(QProcess& processus, const QString& executable, const QString& maison, int ms,
+                   const QStringList& environnement)
 {
-    if (!demarrer_jeu(processus, executable, maison))
+    if (!demarrer_jeu(processus, executable, maison, environnement))
         return 0;
     Fenetre f = 0;
     attendre([&] {

@@ -86,11 +86,25 @@ bool attendre(const std::function<bool()>& condition, int ms = 5000);
 QString installer_jeu(const QString& executable, const QString& dossier, std::string_view liste);
 
 // Starts the game copy for a player whose home is `maison` (and no other
-// XDG folder), without waiting for its window; returns whether it started.
-bool demarrer_jeu(QProcess& processus, const QString& executable, const QString& maison);
+// XDG folder), with the "NAME=value" settings of `environnement` on top (a
+// lone "NAME" takes the variable away), without waiting for its window;
+// returns whether it started.
+bool demarrer_jeu(QProcess& processus, const QString& executable, const QString& maison,
+                  const QStringList& environnement = {});
 
 // Starts the game as demarrer_jeu does, then waits up to `ms` for its first
 // framed window; returns that window, or 0.
-Fenetre lancer_jeu(QProcess& processus, const QString& executable, const QString& maison, int ms);
+Fenetre lancer_jeu(QProcess& processus, const QString& executable, const QString& maison, int ms,
+                   const QStringList& environnement = {});
+
+// Returns the part of the screen the window manager leaves to windows
+// (_NET_WORKAREA), the whole screen when it says nothing.
+QRect zone_de_travail();
+
+// Returns what the screen shows in `zone` (screen pixels), cut to the screen.
+QImage capture(const QRect& zone);
+
+// Moves the pointer to a screen position; with `clic`, clicks there.
+bool pointer(const QPoint& ou, bool clic = false);
 
 } // namespace bureau

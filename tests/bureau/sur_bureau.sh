@@ -7,6 +7,7 @@
 # --sans-gestionnaire, the server has no window manager, as some kiosks and
 # remote sessions run.
 # Usage: sur_bureau.sh [--sans-gestionnaire] PROGRAM [ARGUMENTS...]
+# The screen is 1920 by 1080 pixels, or as TALVOREEN_ECRAN says (3840x2160).
 set -uo pipefail
 
 gestionnaire=1
@@ -33,7 +34,7 @@ trap arreter EXIT
 # answer on it.
 demarrer_x() {
   rm -f "$travail/ecran"
-  Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp 3>"$travail/ecran" 2>"$travail/xvfb.log" &
+  Xvfb -displayfd 3 -screen 0 "${TALVOREEN_ECRAN:-1920x1080}x24" -nolisten tcp 3>"$travail/ecran" 2>"$travail/xvfb.log" &
   xvfb_pid=$!
   for _ in $(seq 200); do
     [ -s "$travail/ecran" ] && break

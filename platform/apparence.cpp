@@ -53,7 +53,16 @@ void assurer_style()
     fait = true;
     if (style_suit_la_palette())
         return;
-    const QPalette bureau = QApplication::palette();
+    // Every colour of the desktop's palette is set by name: a palette that
+    // names none would be filled in from the new style's light one.
+    const QPalette vue = QApplication::palette();
+    QPalette bureau;
+    for (int g = 0; g < QPalette::NColorGroups; ++g)
+        for (int r = 0; r < QPalette::NColorRoles; ++r) {
+            const auto groupe = QPalette::ColorGroup(g);
+            const auto role = QPalette::ColorRole(r);
+            bureau.setBrush(groupe, role, vue.brush(groupe, role));
+        }
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     QApplication::setPalette(bureau);
 }

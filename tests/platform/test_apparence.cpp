@@ -16,11 +16,16 @@
 
 namespace {
 
-// Paints buttons in its own dark face whatever their palette, as the dark
-// variant of a desktop style does.
+const QPalette palette_sombre(QColor(53, 53, 53), QColor(35, 35, 35));
+
+// Gives the desktop a dark palette and paints buttons in its own dark face
+// whatever their palette, as the dark variant of a desktop style does.
 class StyleSombre : public QProxyStyle {
 public:
     StyleSombre() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
+
+    using QProxyStyle::polish;
+    void polish(QPalette& palette) override { palette = palette_sombre; }
 
     void drawControl(ControlElement element, const QStyleOption* option, QPainter* peintre,
                      const QWidget* widget) const override
@@ -54,16 +59,15 @@ void TestApparence::style_a_couleurs_propres_remplace()
 {
     QPointer<QStyle> sombre = new StyleSombre;
     QApplication::setStyle(sombre);
-    QPalette bureau(QColor(53, 53, 53), QColor(35, 35, 35));
-    QApplication::setPalette(bureau);
+    QCOMPARE(QApplication::palette().color(QPalette::Button), palette_sombre.color(QPalette::Button));
 
     QWidget fenetre;
     fenetre.resize(100, 50);
     apparence::habiller(&fenetre);
 
     QVERIFY(QApplication::style() != sombre.data());
-    QCOMPARE(QApplication::palette().color(QPalette::Button), bureau.color(QPalette::Button));
-    QCOMPARE(QApplication::palette().color(QPalette::Window), bureau.color(QPalette::Window));
+    QCOMPARE(QApplication::palette().color(QPalette::Button), palette_sombre.color(QPalette::Button));
+    QCOMPARE(QApplication::palette().color(QPalette::Window), palette_sombre.color(QPalette::Window));
     // Fusion shades the face a little lighter in the middle.
     const int clarte = face_peinte(fenetre).lightness();
     QVERIFY2(qAbs(clarte - apparence::face_bouton().lightness()) <= 16, qPrintable(QString::number(clarte)));

@@ -71,30 +71,37 @@ void assurer_style()
 
 QPalette palette_claire()
 {
+    struct Couleur {
+        QPalette::ColorRole role;
+        QRgb active;       // in the active and the inactive groups
+        QRgb desactivee;   // in the disabled group
+    };
+    static constexpr Couleur couleurs[] = {
+        {QPalette::Window, face, face},
+        {QPalette::Button, face, face},
+        {QPalette::Base, fenetre, face},
+        {QPalette::AlternateBase, face, face},
+        {QPalette::WindowText, texte, grise},
+        {QPalette::Text, texte, grise},
+        {QPalette::ButtonText, texte, grise},
+        {QPalette::PlaceholderText, grise, grise},
+        {QPalette::BrightText, relief_clair, relief_clair},
+        {QPalette::Light, relief_clair, relief_clair},
+        {QPalette::Midlight, relief_3d, relief_3d},
+        {QPalette::Mid, relief_ombre, relief_ombre},
+        {QPalette::Dark, relief_ombre, relief_ombre},
+        {QPalette::Shadow, ombre_foncee, ombre_foncee},
+        {QPalette::Highlight, surligne, face},
+        {QPalette::HighlightedText, texte_surligne, grise},
+        {QPalette::ToolTipBase, fond_bulle, fond_bulle},
+        {QPalette::ToolTipText, texte, texte},
+        {QPalette::Link, lien, lien},
+        {QPalette::LinkVisited, lien, lien},
+    };
     QPalette p;
-    for (const auto groupe : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
-        const bool inactif = groupe == QPalette::Disabled;
-        p.setColor(groupe, QPalette::Window, QColor::fromRgb(face));
-        p.setColor(groupe, QPalette::Button, QColor::fromRgb(face));
-        p.setColor(groupe, QPalette::Base, QColor::fromRgb(inactif ? face : fenetre));
-        p.setColor(groupe, QPalette::AlternateBase, QColor::fromRgb(face));
-        p.setColor(groupe, QPalette::WindowText, QColor::fromRgb(inactif ? grise : texte));
-        p.setColor(groupe, QPalette::Text, QColor::fromRgb(inactif ? grise : texte));
-        p.setColor(groupe, QPalette::ButtonText, QColor::fromRgb(inactif ? grise : texte));
-        p.setColor(groupe, QPalette::PlaceholderText, QColor::fromRgb(grise));
-        p.setColor(groupe, QPalette::BrightText, QColor::fromRgb(relief_clair));
-        p.setColor(groupe, QPalette::Light, QColor::fromRgb(relief_clair));
-        p.setColor(groupe, QPalette::Midlight, QColor::fromRgb(relief_3d));
-        p.setColor(groupe, QPalette::Mid, QColor::fromRgb(relief_ombre));
-        p.setColor(groupe, QPalette::Dark, QColor::fromRgb(relief_ombre));
-        p.setColor(groupe, QPalette::Shadow, QColor::fromRgb(ombre_foncee));
-        p.setColor(groupe, QPalette::Highlight, QColor::fromRgb(inactif ? face : surligne));
-        p.setColor(groupe, QPalette::HighlightedText, QColor::fromRgb(inactif ? grise : texte_surligne));
-        p.setColor(groupe, QPalette::ToolTipBase, QColor::fromRgb(fond_bulle));
-        p.setColor(groupe, QPalette::ToolTipText, QColor::fromRgb(texte));
-        p.setColor(groupe, QPalette::Link, QColor::fromRgb(lien));
-        p.setColor(groupe, QPalette::LinkVisited, QColor::fromRgb(lien));
-    }
+    for (const auto groupe : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        for (const Couleur& c : couleurs)
+            p.setColor(groupe, c.role, QColor::fromRgb(groupe == QPalette::Disabled ? c.desactivee : c.active));
     return p;
 }
 

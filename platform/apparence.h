@@ -35,9 +35,10 @@ QColor face_bouton();
 // Fusion, the desktop's palette kept for the windows that follow it.
 void habiller(QWidget* fenetre);
 
-// The typefaces of the layout, mapped to the fonts present on the machine:
-// Liberation Sans (metric twin of the layout's Arial and of its dialog face)
-// first.
+// The typefaces of the layout, mapped to fonts present on the machine:
+// Liberation Sans (metric twin of the layout's Arial, and standing for its
+// dialog face) first. The first family present is used, without going
+// through the machine's fonts at start-up.
 QStringList familles();
 
 // A font of familles() whose characters are `pixels` high.

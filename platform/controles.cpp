@@ -385,10 +385,12 @@ void Panneau::paintEvent(QPaintEvent*)
         p.setPen(couleurTexte());
         p.drawText(r, drapeaux, caption_);
     } else {
-        // Greyed caption, engraved as disabled captions are.
+        // Greyed caption, engraved as disabled captions are, in the greyed
+        // text's colour: the bevel's grey would hardly show on a played
+        // letter's orange.
         p.setPen(palette().color(QPalette::Light));
         p.drawText(r.translated(1, 1), drapeaux, caption_);
-        p.setPen(palette().color(QPalette::Dark));
+        p.setPen(palette().color(QPalette::Disabled, QPalette::ButtonText));
         p.drawText(r, drapeaux, caption_);
     }
 }

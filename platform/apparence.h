@@ -21,7 +21,7 @@ namespace apparence {
 // window and button text black, highlight RGB(0, 120, 215) with white text,
 // greyed text RGB(109, 109, 109), bevels white and RGB(160, 160, 160), hints
 // black on RGB(255, 255, 225). The same in every colour group, except that
-// disabled texts are greyed.
+// disabled texts are greyed and disabled fields take the button face.
 QPalette palette_claire();
 
 // The button face of palette_claire().

@@ -14,10 +14,12 @@
 #include "persist/parametres.h"
 #include "persist/resultats.h"
 #include "platform/accessibilite.h"
+#include "platform/apparence.h"
 #include "platform/clavier_lettres.h"
 #include "platform/controles.h"
 #include "platform/dialogues.h"
 #include "platform/fermeture.h"
+#include "platform/fin_de_session.h"
 #include "platform/memo_liste.h"
 #include "platform/systeme.h"
 #include "play/dialogue_fin_partie.h"
@@ -101,13 +103,14 @@ TForm1::TForm1(const QString& executable, QWidget* parent)
     // The icon is compiled in as XPM, which Qt reads without its image
     // plugins (loading them all to decode a PNG costs the start-up dearly).
     setWindowIcon(QIcon(QPixmap(talvoreen_xpm)));
+    apparence::habiller(this);
+    dialogues::rattacher_a(this);
 
     zone_ = new QScrollArea(this);
     zone_->setFrameShape(QFrame::NoFrame);
     zone_->setWidgetResizable(true);
-    client_ = new QWidget;
+    client_ = new Surface;
     client_->setObjectName(QStringLiteral("client"));
-    client_->setAutoFillBackground(true);
     client_->setMinimumSize(etendue_controles());
     construire_controles(client_);
     nommer_controles(client_);
@@ -145,6 +148,7 @@ TForm1::TForm1(const QString& executable, QWidget* parent)
 
     relier_evenements();
     fermeture::surveiller(this, [this] { demande_de_fermeture(); });
+    fin_de_session::surveiller(this, [this] { fermer_sans_question(); });
     qApp->installEventFilter(this);
     zone_->setFocusPolicy(Qt::NoFocus);
     Memo1->setFocus();
@@ -255,13 +259,15 @@ void TForm1::FormCreate()
     oublier_lecture_en_avance();
 }
 
-// Centred by the outer size (frame included), 100 pixels higher than centred.
+// Centred by the outer size (frame included), 100 pixels higher than centred,
+// and kept within reach on a screen too small for it (place_fenetre).
 void TForm1::placer_fenetre()
 {
-    const QRect ecran = systeme::ecran();
-    const QSize exterieur = frameGeometry().size();
-    move(ecran.x() + (ecran.width() - exterieur.width()) / 2,
-         ecran.y() + (ecran.height() - exterieur.height()) / 2 - 100);
+    const QRect cadre = frameGeometry();
+    const QRect place = place_fenetre(cadre.size(), systeme::ecran(), systeme::ecran_utile());
+    if (place.size() != cadre.size())
+        resize(size() - (cadre.size() - place.size()));
+    move(place.topLeft());
 }
 
 void TForm1::restaurer_parametres(const QString& dossier_listes)
@@ -330,18 +336,22 @@ void TForm1::closeEvent(QCloseEvent* event)
 // when it reaches a window blocked by a modal dialog, which is what happens
 // to one sent while a press was busy and read once that press has opened
 // the end-of-game dialog. So the window closes itself as soon as events
-// run again: the dialogs up are closed unanswered, then the window, with its
-// saves; the handlers that showed the dialogs see the window closed and stop.
+// run again.
 void TForm1::demande_de_fermeture()
 {
-    QTimer::singleShot(0, this, [this] {
-        if (ferme_)
-            return;
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (w != this && w->isVisible() && w->isModal())
-                w->close();
-        close();
-    });
+    QTimer::singleShot(0, this, [this] { fermer_sans_question(); });
+}
+
+// The dialogs up are closed unanswered, then the window, with its saves; the
+// handlers that showed the dialogs see the window closed and stop.
+void TForm1::fermer_sans_question()
+{
+    if (ferme_)
+        return;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w != this && w->isVisible() && w->isModal())
+            w->close();
+    close();
 }
 
 void TForm1::FormClick() {}
@@ -835,7 +845,8 @@ void TForm1::Button_web_motClick(QObject* Sender)
         const int reponse = dialogues::boite_message(
             q("  recherche web : d\xE9" "finition de <" + etat.mot_recherche + ">"), QStringLiteral("Confirmation"),
             dialogues::Icone::question, dialogues::Oui | dialogues::Non);
-        if (reponse == dialogues::Non)
+        // A window closed meanwhile (the session ended) opens no browser.
+        if (reponse == dialogues::Non || ferme_)
             return;
     }
     rechercher_definition(LireParametre(etat.fichier_parametres, 6), etat.mot_recherche);

@@ -71,6 +71,8 @@ public:
     void FormKeyUp();
     void Label18DblClick();
     void Button_quitterClick(QObject* Sender);
+    // True once the window has been closed (and its saves written).
+    bool fermee() const { return ferme_; }
 
     // The letter keyboard.
     void ReinitialiserPanels();
@@ -129,6 +131,7 @@ private:
     void touche_champ(QObject* Sender, QChar& Key);
     void demande_de_fermeture();
     void presser_le_motif();
+    void fermer_sans_question();
 
     QString executable_;
     QScrollArea* zone_ = nullptr;

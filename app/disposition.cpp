@@ -3,14 +3,15 @@
 
 #include "app/disposition.h"
 
+#include "platform/apparence.h"
 #include "platform/clavier_lettres.h"
 #include "platform/controles.h"
 #include "platform/memo_liste.h"
 
-#include <QApplication>
 #include <QPalette>
 #include <QPushButton>
 
+#include <algorithm>
 #include <array>
 #include <cctype>
 
@@ -68,23 +69,6 @@ const std::array lignes = std::to_array<Controle>({
     {"Button_jouer_avec_extrait", Genre::bouton, "Panel2", 250, 280, 113, 30, "2- jouer avec", Police::sans_serif, 16, sans_couleur, 0, nullptr, true, sans_couleur},
     {"Button_annuler", Genre::bouton, "Panel2", 250, 338, 113, 30, "annuler", Police::sans_serif, 16, sans_couleur, 0, nullptr, true, sans_couleur},
 });
-
-// The typefaces of the layout: Arial and MS Sans Serif, which every Windows
-// has. Elsewhere they are not on every machine: Arial maps to its metric
-// twin, the old dialog face to the same sans-serif. The first family
-// present is used (no enumeration of the machine's fonts at start-up).
-QStringList familles(Police police)
-{
-#ifdef _WIN32
-    if (police == Police::arial)
-        return {QStringLiteral("Arial")};
-    return {QStringLiteral("MS Sans Serif")};
-#else
-    Q_UNUSED(police);
-    return {QStringLiteral("Liberation Sans"), QStringLiteral("Arial"), QStringLiteral("Arimo"),
-            QStringLiteral("DejaVu Sans")};
-#endif
-}
 
 void appliquer_commun(QWidget* w, const Controle& c)
 {
@@ -178,7 +162,7 @@ QWidget* creer(const Controle& c, QWidget* parent)
 QColor couleur_de(QRgb valeur)
 {
     if (valeur == clBtnFace)
-        return QApplication::palette().color(QPalette::Button);
+        return apparence::face_bouton();
     return QColor::fromRgb(valeur);
 }
 
@@ -198,13 +182,18 @@ QStringList items_groupe(const char* nom)
     return {};
 }
 
+// The typefaces of the layout are not on every machine: elsewhere than on
+// Windows, Arial maps to its metric twin, the old dialog face to the same
+// sans-serif.
 QFont police_de(Police police, int pixels, int style)
 {
-    QFont f;
-    f.setFamilies(familles(police));
-    f.setPixelSize(pixels);
-    f.setBold(style & gras);
-    f.setItalic(style & italique);
+    QFont f = apparence::police(pixels, style & gras, style & italique);
+#ifdef _WIN32
+    if (police != Police::arial)
+        f.setFamilies({QStringLiteral("MS Sans Serif")});
+#else
+    Q_UNUSED(police);
+#endif
     return f;
 }
 
@@ -269,4 +258,16 @@ QSize etendue_controles()
         bas = std::max(bas, c.haut + c.hauteur);
     }
     return {droite, bas};
+}
+
+QRect place_fenetre(QSize exterieur, const QRect& ecran, const QRect& utile)
+{
+    if (!utile.isEmpty())
+        exterieur = exterieur.boundedTo(utile.size());
+    QRect place(ecran.x() + (ecran.width() - exterieur.width()) / 2,
+                ecran.y() + (ecran.height() - exterieur.height()) / 2 - 100, exterieur.width(), exterieur.height());
+    if (!utile.isEmpty())
+        place.moveTo(std::clamp(place.x(), utile.left(), utile.right() + 1 - place.width()),
+                     std::clamp(place.y(), utile.top(), utile.bottom() + 1 - place.height()));
+    return place;
 }

@@ -8,6 +8,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QRect>
 
 #include <span>
 
@@ -71,6 +72,14 @@ QPoint centre_lettre(char lettre);
 // Right edge of the controls: the client area the window needs before it
 // shows scroll bars.
 QSize etendue_controles();
+
+// The window's frame on a screen whose whole area is `ecran` and whose area
+// left to windows is `utile`, for a frame of outer size `exterieur`:
+// centred from left to right and 100 pixels higher than centred. A frame
+// larger than the area left to windows is reduced to it, and the frame is
+// moved as little as keeps it inside that area, so that its title bar and
+// close box are always in reach.
+QRect place_fenetre(QSize exterieur, const QRect& ecran, const QRect& utile);
 
 inline constexpr int largeur_client_conception = 1378;
 inline constexpr int hauteur_client_conception = 763;

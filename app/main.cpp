@@ -41,12 +41,18 @@ int main(int argc, char* argv[])
     // built, from the program's path as the window gets it below.
     lancer_lecture_du_demarrage(executable);
 
+    environnement_qt::preparer_plateforme();
     QApplication application(argc, argv);
+    environnement_qt::plateforme_ouverte();
     // Ties the window to its menu entry (paquet/org.talvoreen.Talvoreen.desktop).
     QGuiApplication::setDesktopFileName(QStringLiteral("org.talvoreen.Talvoreen"));
     environnement_qt::charger_traductions(application);
     environnement_qt::reglages_qt_sans_fichier();
     TForm1 Form1(chemin_executable());
+    // The session may end while a start-up dialog is up: the window then
+    // closed with its saves, and is not shown again.
+    if (Form1.fermee())
+        return 0;
     instance_unique::sur_appel([&Form1](const QByteArray& jeton) { systeme::ramener_devant(&Form1, jeton); });
     Form1.show();
     return application.exec();

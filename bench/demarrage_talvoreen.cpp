@@ -6,8 +6,10 @@
 // ended once the window is on screen. The first argument is the program path
 // to start from (a folder holding "dictionnaires").
 #include "app/Unit1.h"
+#include "persist/emplacements.h"
 #include "persist/lecture_anticipee.h"
 #include "platform/environnement_qt.h"
+#include "platform/instance_unique.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -15,9 +17,16 @@
 int main(int argc, char* argv[])
 {
     QApplication::setApplicationName(QStringLiteral("Talvoreen"));
-    if (argc > 1)
-        lancer_lecture_du_demarrage(QString::fromLocal8Bit(argv[1]));
+    if (argc > 1) {
+        const QString executable = QString::fromLocal8Bit(argv[1]);
+        if (instance_unique::reclamer(cle_des_fichiers(emplacements_de(executable))) !=
+            instance_unique::Reclamation::obtenue)
+            return 1;
+        lancer_lecture_du_demarrage(executable);
+    }
+    environnement_qt::preparer_plateforme();
     QApplication application(argc, argv);
+    environnement_qt::plateforme_ouverte();
     environnement_qt::charger_traductions(application);
     environnement_qt::reglages_qt_sans_fichier();
     const QString programme = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QApplication::applicationFilePath();

@@ -281,6 +281,18 @@ void Etiquette::changeEvent(QEvent* event)
         ajuster();
 }
 
+// --- Surface ---------------------------------------------------------------
+
+Surface::Surface(QWidget* parent) : QWidget(parent)
+{
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void Surface::paintEvent(QPaintEvent* event)
+{
+    QPainter(this).fillRect(event->rect(), palette().color(QPalette::Window));
+}
+
 // --- Panneau ---------------------------------------------------------------
 
 Panneau::Panneau(QWidget* parent) : QWidget(parent)
@@ -344,10 +356,10 @@ void Panneau::paintEvent(QPaintEvent*)
     p.fillRect(r, couleur());
 
     // One-pixel raised bevel: light on the top and left, dark on the bottom and right.
-    p.setPen(QColor(255, 255, 255));
+    p.setPen(palette().color(QPalette::Light));
     p.drawLine(r.topLeft(), r.topRight());
     p.drawLine(r.topLeft(), r.bottomLeft());
-    p.setPen(QColor(128, 128, 128));
+    p.setPen(palette().color(QPalette::Dark));
     p.drawLine(r.bottomLeft(), r.bottomRight());
     p.drawLine(r.topRight(), r.bottomRight());
 
@@ -373,10 +385,12 @@ void Panneau::paintEvent(QPaintEvent*)
         p.setPen(couleurTexte());
         p.drawText(r, drapeaux, caption_);
     } else {
-        // Greyed caption, engraved as disabled captions are.
-        p.setPen(QColor(255, 255, 255));
+        // Greyed caption, engraved as disabled captions are, in the greyed
+        // text's colour: the bevel's grey would hardly show on a played
+        // letter's orange.
+        p.setPen(palette().color(QPalette::Light));
         p.drawText(r.translated(1, 1), drapeaux, caption_);
-        p.setPen(QColor(128, 128, 128));
+        p.setPen(palette().color(QPalette::Disabled, QPalette::ButtonText));
         p.drawText(r, drapeaux, caption_);
     }
 }
@@ -497,6 +511,11 @@ void GroupeRadio::setItemIndex(int index)
     cocher(index);
     par_programme_ = false;
     emit clic();
+}
+
+void GroupeRadio::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    event->accept();
 }
 
 void GroupeRadio::cocher(int index)

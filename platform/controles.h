@@ -86,6 +86,18 @@ private:
     std::vector<std::pair<char16_t, qsizetype>> comptes_;
 };
 
+// The window's surface, painted in its palette's Window colour by itself: a
+// style that makes the inside of scroll areas transparent cannot take the
+// player's background colour away.
+class Surface : public QWidget {
+    Q_OBJECT
+public:
+    explicit Surface(QWidget* parent = nullptr);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+};
+
 // A raised panel with a centred caption; clicking it (when enabled) emits
 // clic(), a double click counting as one click. A disabled panel draws its
 // caption greyed. Takes no focus unless setAuClavier. Its colour is button
@@ -159,6 +171,11 @@ public:
 
 signals:
     void clic();
+
+protected:
+    // A double click anywhere on the group (its title, its empty part, an
+    // item) stays with the group: it is not one on the window's background.
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
     void cocher(int index);

@@ -17,6 +17,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
@@ -31,6 +32,22 @@ Executeur& executeur_courant()
 {
     static Executeur executeur;
     return executeur;
+}
+
+QPointer<QWidget>& fenetre_rattachee()
+{
+    static QPointer<QWidget> fenetre;
+    return fenetre;
+}
+
+// The window a box belongs to: the dialog up, else the game's window.
+QWidget* proprietaire()
+{
+    if (QWidget* modal = QApplication::activeModalWidget())
+        return modal;
+    if (QWidget* fenetre = fenetre_rattachee())
+        return fenetre;
+    return QApplication::activeWindow();
 }
 
 QRect geometrie_ecran()
@@ -85,6 +102,11 @@ QMessageBox::Icon icone_qt(Icone icone)
 
 } // namespace
 
+void rattacher_a(QWidget* fenetre)
+{
+    fenetre_rattachee() = fenetre;
+}
+
 int executer(QDialog& dialogue)
 {
     if (const Executeur& e = executeur_courant())
@@ -102,7 +124,7 @@ int boite_message(const QString& texte, const QString& titre, Icone icone, int b
     if ((boutons & (Oui | Non | OK)) == 0)
         boutons = OK;
 
-    BoiteCentree boite(QApplication::activeWindow());
+    BoiteCentree boite(proprietaire());
     boite.setWindowTitle(titre);
     boite.setTextFormat(Qt::PlainText);  // "<mot>" is text, not markup
     boite.setText(texte);
@@ -156,7 +178,7 @@ void message_simple(const QString& texte)
 
 // --- DialogueInformation ---------------------------------------------------
 
-DialogueInformation::DialogueInformation(const QString& message, QWidget* parent)
+DialogueInformation::DialogueInformation(const QString& message, const QFont& police, QWidget* parent)
     : QDialog(parent), message_(new QLabel(this))
 {
     constexpr int cote_icone = 32;
@@ -167,7 +189,6 @@ DialogueInformation::DialogueInformation(const QString& message, QWidget* parent
                          .pixmap(cote_icone, cote_icone));
     icone->setGeometry(marge, marge, cote_icone, cote_icone);
 
-    const QFont police = QApplication::font("QMessageBoxLabel");
     const int largeur_max = std::max(1, geometrie_ecran().width() / 2);
     const int drapeaux = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap;
     QRect texte = QFontMetrics(police).boundingRect(QRect(0, 0, largeur_max, 1 << 20), drapeaux, message);
@@ -234,6 +255,12 @@ void DialogueInformation::keyPressEvent(QKeyEvent* event)
         return;
     case Qt::Key_Return:
     case Qt::Key_Enter:
+        // A key still held from the press that ended the game answers nothing:
+        // the player has not read the dialog yet.
+        if (event->isAutoRepeat()) {
+            event->accept();
+            return;
+        }
         if (auto* bouton = qobject_cast<QAbstractButton*>(focusWidget()); bouton && bouton->isEnabled()) {
             event->accept();
             bouton->click();

@@ -35,6 +35,11 @@ enum class Icone { aucune, information, question, erreur };
 // Aucun: a box with "&Non" closed by its close box, which is no answer.
 enum Bouton { Aucun = 0, Oui = 1, Non = 2, OK = 4 };
 
+// The window the message boxes belong to when no dialog is up: desktops
+// keep them over it, and those that place boxes themselves centre them on
+// it. Without one, a box belongs to the active window.
+void rattacher_a(QWidget* fenetre);
+
 // A standard message box (a QMessageBox) centred on the primary screen,
 // with the French buttons "&Oui", "&Non" and "OK" of `boutons` in that
 // order, the first one the default. Escape answers "&Non" when it is there,
@@ -55,7 +60,7 @@ bool confirmer(const QString& texte);
 void message_simple(const QString& texte);
 
 // The standard information dialog: the icon at the top left, the message
-// (plain text, in the message font) word-wrapped to half the screen's width,
+// (plain text, in `police`) word-wrapped to half the screen's width,
 // and below it an empty band the height of a row of buttons. The caller adds
 // its own buttons, placed by hand: there is no layout. Its size is fixed.
 // Like a message box without a cancel button, Escape does nothing, Enter
@@ -64,7 +69,7 @@ void message_simple(const QString& texte);
 class DialogueInformation : public QDialog {
     Q_OBJECT
 public:
-    explicit DialogueInformation(const QString& message, QWidget* parent = nullptr);
+    DialogueInformation(const QString& message, const QFont& police, QWidget* parent = nullptr);
 
     // Height of the client area as built for the message.
     int hauteur_client() const;

@@ -2,12 +2,27 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #pragma once
-// What the program asks of Qt itself before its window exists: Qt's own
-// texts in French, and Qt's own settings kept off the disk.
+// What the program asks of Qt itself before its window exists: a platform
+// that can open it, Qt's own texts in French, and Qt's own settings kept off
+// the disk.
 
 class QCoreApplication;
 
 namespace environnement_qt {
+
+// Call before the application is made. The platforms Qt is asked for
+// (QT_QPA_PLATFORM) are followed by those this session offers too, the
+// Wayland compositor when one is named and the X server when DISPLAY is,
+// so that a platform whose plugin is missing, or whose server does not
+// answer, gives way to the next instead of aborting the program. When none
+// opens, the program prints one line saying so and ends with status 1.
+// Qt's messages meanwhile are held back.
+void preparer_plateforme();
+
+// Call once the application exists: the request and the handling that
+// preparer_plateforme() put in place are undone (programs started later
+// see the request as it was), and the messages held back are passed on.
+void plateforme_ouverte();
 
 // Loads Qt's French translations (file and colour choosers, the edits' and
 // memos' context menus) into `application`; a text Qt has no translation

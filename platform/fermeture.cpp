@@ -14,6 +14,7 @@
 #include <QGuiApplication>
 #include <QPointer>
 #include <QWidget>
+#include <QWindow>
 
 
 namespace fermeture {
@@ -39,13 +40,29 @@ public:
         const auto* m = reinterpret_cast<const xcb_client_message_event_t*>(evenement);
         if (m->format != 32 || m->type != protocoles_ || m->data.data32[0] != supprimer_)
             return false;
-        if (!fenetre_->internalWinId() || m->window != xcb_window_t(fenetre_->internalWinId()))
+        if (!fenetre_->internalWinId())
+            return false;
+        if (m->window != xcb_window_t(fenetre_->internalWinId()) && !fenetre_de_qt_seul(m->window))
             return false;
         rappel_();
         return false;  // Qt still handles the request as it would
     }
 
 private:
+    // Whether `cible` is one of the windows Qt keeps for itself and never
+    // shows: the group leader, the selection owner. They bear the program's
+    // name, so a tool that looks the game up by its name may send its close
+    // there; no window manager does. A close addressed to them can only mean
+    // the game. Messages sent to a window reach the program that made it, so
+    // any such window that is none of our shown ones is Qt's.
+    static bool fenetre_de_qt_seul(xcb_window_t cible)
+    {
+        for (const QWindow* w : QGuiApplication::allWindows())
+            if (w->handle() && xcb_window_t(w->winId()) == cible)
+                return false;
+        return true;
+    }
+
     QPointer<QWidget> fenetre_;
     std::function<void()> rappel_;
     xcb_atom_t protocoles_;

@@ -16,9 +16,11 @@ class QWidget;
 namespace fermeture {
 
 // Calls `rappel` each time the window manager asks `fenetre` to close, before
-// Qt handles (or drops) the request. At the end of a Windows session the
-// events that `rappel` posts are delivered before the system is answered.
-// Does nothing on a platform other than X11 and Windows.
+// Qt handles (or drops) the request; on X11 also when a close is addressed
+// to one of the unseen windows Qt keeps for the program, which Qt ignores.
+// At the end of a Windows session the events that `rappel` posts are
+// delivered before the system is answered. Does nothing on a platform other
+// than X11 and Windows.
 void surveiller(QWidget* fenetre, std::function<void()> rappel);
 
 } // namespace fermeture

@@ -17,6 +17,7 @@
 #include <QWidget>
 #include <QWindow>
 
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 
@@ -67,6 +68,16 @@ QMargins cadre_publie(xcb_connection_t* connexion, const QWidget* fenetre)
     }
     std::free(r);
     return m;
+}
+
+// True when the widget holds the published frame. The window manager
+// counts in the screen's pixels, the widget in Qt's, `echelle` of them to
+// one of Qt's when the desktop is scaled.
+bool meme_cadre(const QMargins& du_widget, const QMargins& publie, qreal echelle)
+{
+    const auto proche = [echelle](int qt, int ecran) { return std::abs(qt * echelle - ecran) < echelle; };
+    return proche(du_widget.left(), publie.left()) && proche(du_widget.top(), publie.top()) &&
+           proche(du_widget.right(), publie.right()) && proche(du_widget.bottom(), publie.bottom());
 }
 
 #endif
@@ -165,14 +176,15 @@ private:
             if (publie.isNull())
                 return false;
             QWindow* w = fenetre_->windowHandle();
-            if (cadre_du_widget(fenetre_) != publie && w) {
+            const qreal echelle = fenetre_->devicePixelRatioF();
+            if (!meme_cadre(cadre_du_widget(fenetre_), publie, echelle) && w) {
                 // Qt gives a widget its window's frame on a move or resize
                 // of the window: telling the window it is where it is has
                 // the widget take the frame now.
                 QMoveEvent ici(w->position(), w->position());
                 QCoreApplication::sendEvent(w, &ici);
             }
-            return cadre_du_widget(fenetre_) == publie;
+            return meme_cadre(cadre_du_widget(fenetre_), publie, echelle);
         }
 #endif
         return fenetre_->frameGeometry() != fenetre_->geometry();
@@ -237,6 +249,10 @@ void pause_ms(int millisecondes)
 
 void deplacer_pointeur(int x, int y)
 {
+    // Wayland lets no program move the pointer; Qt would say so on the
+    // terminal at every "Quitter".
+    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
+        return;
     QCursor::setPos(x, y);
 }
 
@@ -262,6 +278,12 @@ void ramener_devant(QWidget* fenetre, const QByteArray& jeton)
         modal->raise();
         modal->activateWindow();
     }
+}
+
+QRect ecran_utile()
+{
+    const QScreen* s = QGuiApplication::primaryScreen();
+    return s ? s->availableGeometry() : QRect();
 }
 
 void quand_cadre_connu(QWidget* fenetre, std::function<void()> action)

@@ -28,11 +28,15 @@ void repeindre(QWidget* widget);
 // Sleeps the given number of milliseconds without handling events.
 void pause_ms(int millisecondes);
 
-// Moves the mouse pointer to a screen position.
+// Moves the mouse pointer to a screen position, where the platform lets a
+// program do it (not on Wayland).
 void deplacer_pointeur(int x, int y);
 
 // Returns the primary screen's geometry.
 QRect ecran();
+// Returns the part of the primary screen left to windows (the desktop's
+// panels and docks taken out).
+QRect ecran_utile();
 
 // Runs `action` once, as soon as the window manager has put its frame
 // around the top-level `fenetre` (frameGeometry() then holds it); on

@@ -3,6 +3,7 @@
 
 #include "play/dialogue_fin_partie.h"
 
+#include "platform/apparence.h"
 #include "platform/dialogues.h"
 
 #include <QPushButton>
@@ -25,10 +26,16 @@ int DialogueFinPartie(const QString& message, QWidget* parent)
     constexpr int hauteur = 25;
     constexpr int ecart = 10;
 
+    // The game's colours and the window's face, as on the window: the face
+    // the layout was drawn with leaves "Recherche WEB du mot" its margins in
+    // 140 pixels, and the message its lines in 490.
+    const QFont police = apparence::police(11);
     // Lives for this call only: destroyed on every way out, a throwing runner included.
-    dialogues::DialogueInformation dialogue(message, parent);
+    dialogues::DialogueInformation dialogue(message, police, parent);
     dialogue.setWindowTitle(QStringLiteral("Talvoreen "));
     dialogue.centrer_sur_ecran();
+    apparence::habiller(&dialogue);
+    dialogue.setFont(police);
 
     const int haut = dialogue.hauteur_client() - 50;
     int gauche = 20;

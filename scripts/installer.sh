@@ -13,9 +13,14 @@ paquets=(
   # The window tests that read what the desktop shows: an X server, a window
   # manager, X properties (xprop, libxcb) and real key presses (xdotool).
   xvfb openbox x11-utils libxcb1-dev xdotool
-  # Whole games played as a screen reader drives them: a session bus, the
-  # accessibility bus and registry, and the AT-SPI bindings of Python.
-  dbus at-spi2-core python3-gi gir1.2-atspi-2.0
+  # Their private session bus (dbus-run-session), the session manager they
+  # play (libSM, libICE), and whole games played as a screen reader drives
+  # them: the accessibility bus and registry, and the AT-SPI bindings of Python.
+  dbus-daemon libsm-dev libice-dev dbus at-spi2-core python3-gi gir1.2-atspi-2.0
+  # The same game under the themes and on the desktops players use: a dark
+  # style and a palette tool for the themes, a Wayland compositor and Qt's
+  # Wayland plugin.
+  adwaita-qt6 qt6ct weston qt6-wayland
   # The package and its test: CPack's dependency scan, the validators, and a
   # way to close the installed game through the window manager.
   dpkg-dev file desktop-file-utils appstream wmctrl lintian

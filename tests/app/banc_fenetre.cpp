@@ -201,18 +201,30 @@ int BancFenetre::executer(QDialog& d)
 PartiePilotee jouer_partie_pilotee(const QString& programme, const QStringList& arguments, const QString& maison)
 {
     QProcess p;
+    PartiePilotee partie;
+    if (!demarrer_hors_ecran(p, programme, arguments, maison))
+        return partie;
+    partie.finie = attendre_la_fin(p);
+    partie.code = p.exitCode();
+    partie.sortie = p.readAllStandardOutput().trimmed();
+    return partie;
+}
+
+bool demarrer_hors_ecran(QProcess& p, const QString& programme, const QStringList& arguments, const QString& maison)
+{
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     env.insert(QStringLiteral("HOME"), maison);
     p.setProcessEnvironment(env);
     p.start(programme, arguments);
-    PartiePilotee partie;
-    partie.finie = p.waitForFinished(30000);
-    if (!partie.finie) {
-        p.kill();
-        p.waitForFinished();
-    }
-    partie.code = p.exitCode();
-    partie.sortie = p.readAllStandardOutput().trimmed();
-    return partie;
+    return p.waitForStarted();
+}
+
+bool attendre_la_fin(QProcess& p)
+{
+    if (p.state() == QProcess::NotRunning || p.waitForFinished(30000))
+        return true;
+    p.kill();
+    p.waitForFinished();
+    return false;
 }

@@ -19,6 +19,8 @@
 #include <memory>
 #include <string>
 
+class QProcess;
+
 struct DialogueVu {
     QString classe;   // class name of the dialog
     QString titre;
@@ -102,3 +104,11 @@ struct PartiePilotee {
 // Runs the driven game `programme` with `arguments`, offscreen, with HOME at
 // `maison`, and waits for its end.
 PartiePilotee jouer_partie_pilotee(const QString& programme, const QStringList& arguments, const QString& maison);
+
+// Starts `programme` with `arguments`, offscreen, with HOME at `maison`;
+// returns whether it started.
+bool demarrer_hors_ecran(QProcess& p, const QString& programme, const QStringList& arguments, const QString& maison);
+
+// Waits up to 30 s for the program to end, killing it when it does not;
+// returns whether it ended by itself.
+bool attendre_la_fin(QProcess& p);

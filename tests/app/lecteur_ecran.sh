@@ -2,14 +2,12 @@
 # SPDX-FileCopyrightText: 2026 The Talvoreen developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Plays the game as a screen reader drives it (lecteur_ecran.py), on the
-# desktop that sur_bureau.sh gives: a session bus of its own (unless one is
-# there already), the accessibility bus, and the flag a screen reader raises
-# when it starts. Usage: lecteur_ecran.sh TALVOREEN
+# desktop that sur_bureau.sh gives (with its private session bus): adds the
+# accessibility bus, and the flag a screen reader raises when it starts.
+# Usage: lecteur_ecran.sh TALVOREEN
 set -uo pipefail
 
-if [ -z "${DBUS_SESSION_BUS_ADDRESS:-}" ]; then
-  exec dbus-run-session -- "$0" "$@"
-fi
+[ -n "${DBUS_SESSION_BUS_ADDRESS:-}" ] || { echo "lecteur_ecran.sh: no session bus (run it through sur_bureau.sh)" >&2; exit 1; }
 
 ici=$(dirname "$0")
 lanceur=/usr/libexec/at-spi-bus-launcher

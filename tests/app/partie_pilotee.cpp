@@ -2,12 +2,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The game played without a player, for the tests that wait for the program
-// to end by itself. Arguments: the program's path (its folder holds the
-// lists), or "-" for this program's own path as the game finds it (a copy
-// placed in the game's folder), then a starts-with pattern whose extract is
-// played at once. Every
-// end-of-game dialog is answered "Quitter" and every confirmation "&Oui".
-// Prints the number of end-of-game dialogs shown.
+// to end. Arguments: the program's path (its folder holds the lists), or "-"
+// for this program's own path as the game finds it (a copy placed in the
+// game's folder), a starts-with pattern whose extract is played at once, and
+// optionally "continuer". Every end-of-game dialog is answered "Quitter" (or
+// "Continuer"), and every confirmation "&Oui". Prints "pret" once the extract
+// is played if the window is still open, then, at the program's end, the
+// number of end-of-game dialogs shown.
 #include "app/Unit1.h"
 #include "persist/chemins.h"
 #include "persist/emplacements.h"
@@ -19,17 +20,19 @@
 #include <QTimer>
 
 #include <cstdio>
+#include <cstring>
 
 int main(int argc, char* argv[])
 {
     QApplication application(argc, argv);
     if (argc < 3)
         return 2;
+    const int fin_de_partie = argc > 3 && std::strcmp(argv[3], "continuer") == 0 ? 1 : 3;
     int fins_de_partie = 0;
     dialogues::remplacer_executeur([&](QDialog& d) {
         if (qobject_cast<dialogues::DialogueInformation*>(&d)) {
             ++fins_de_partie;
-            return 3;
+            return fin_de_partie;
         }
         return int(dialogues::Oui);
     });
@@ -41,6 +44,10 @@ int main(int argc, char* argv[])
         fenetre.Edit_commencant_par->setText(motif);
         fenetre.Button_extraitClick(fenetre.Button_extrait);
         fenetre.Button_jouer_avec_extraitClick(fenetre.Button_jouer_avec_extrait);
+        if (!fenetre.fermee()) {
+            std::puts("pret");
+            std::fflush(stdout);
+        }
     });
     const int code = application.exec();
     std::printf("%d\n", fins_de_partie);

@@ -13,6 +13,7 @@
 #include "platform/systeme.h"
 #include "wordlist/cp1252.h"
 
+#include <QAbstractButton>
 #include <QClipboard>
 #include <QColorDialog>
 #include <QInputMethodEvent>
@@ -62,6 +63,11 @@ private slots:
     void mot_centre_dans_la_zone_vue_data();
     void mot_centre_dans_la_zone_vue();
     void empilement_des_controles();
+    void place_de_la_fenetre_data();
+    void place_de_la_fenetre();
+    void double_clic_et_choix_de_couleur_data();
+    void double_clic_et_choix_de_couleur();
+    void couleurs_a_l_abri_du_bureau();
 };
 
 void TestFenetre::controles_en_place()
@@ -442,6 +448,19 @@ void TestFenetre::recherche_web_depuis_le_journal()
     f.Memo1DblClick();
     QCOMPARE(banc.vus.size(), vus);
     QCOMPARE(banc.lances.size(), 2);
+
+    // The window closed while the box is up (the session ends): the box goes
+    // unanswered, and nothing opens.
+    c.movePosition(QTextCursor::Start);
+    f.Memo1->setTextCursor(c);
+    banc.repondre([&f](QDialog& d) {
+        d.show();
+        d.close();
+        f.close();
+        return d.result();
+    });
+    f.Memo1DblClick();
+    QCOMPARE(banc.lances.size(), 2);
 }
 
 void TestFenetre::visionneuse_de_liste()
@@ -579,6 +598,121 @@ void TestFenetre::empilement_des_controles()
     f.RadioGroup_longueur_mot->setItemIndex(1);  // loads the list again
     QCOMPARE(empilement(f.client()), empilement_attendu(""));
     QCOMPARE(empilement(f.Panel2), empilement_attendu("Panel2"));
+}
+
+void TestFenetre::place_de_la_fenetre_data()
+{
+    QTest::addColumn<QSize>("exterieur");
+    QTest::addColumn<QRect>("ecran");
+    QTest::addColumn<QRect>("utile");
+    QTest::addColumn<QRect>("attendue");
+    const QSize cadre(1380, 784);
+    const QRect hd(0, 0, 1920, 1080);
+    QTest::newRow("fits: centred, 100 pixels higher") << cadre << hd << hd << QRect(270, 48, 1380, 784);
+    QTest::newRow("fits under a top panel: same place") << cadre << hd << QRect(0, 32, 1920, 1048)
+                                                        << QRect(270, 48, 1380, 784);
+    QTest::newRow("fits, screen less than 200 higher: title bar kept on it")
+        << cadre << QRect(0, 0, 1440, 900) << QRect(0, 0, 1440, 900) << QRect(30, 0, 1380, 784);
+    QTest::newRow("fits, under a top panel: title bar kept below the panel")
+        << cadre << QRect(0, 0, 1440, 900) << QRect(0, 27, 1440, 873) << QRect(30, 27, 1380, 784);
+    QTest::newRow("too wide only: reduced in width, same height")
+        << cadre << QRect(0, 0, 1280, 1024) << QRect(0, 0, 1280, 1024) << QRect(0, 20, 1280, 784);
+    QTest::newRow("larger than the screen (150 %): reduced to the area left to windows")
+        << cadre << QRect(0, 0, 1280, 720) << QRect(0, 0, 1280, 690) << QRect(0, 0, 1280, 690);
+    QTest::newRow("second screen on the right") << cadre << QRect(1920, 0, 1280, 720) << QRect(1920, 0, 1280, 720)
+                                                << QRect(1920, 0, 1280, 720);
+}
+
+void TestFenetre::place_de_la_fenetre()
+{
+    QFETCH(QSize, exterieur);
+    QFETCH(QRect, ecran);
+    QFETCH(QRect, utile);
+    QFETCH(QRect, attendue);
+    QCOMPARE(place_fenetre(exterieur, ecran, utile), attendue);
+}
+
+// Only the window's background and Label18 open the colour chooser, however
+// the double click comes down through the controls above them.
+void TestFenetre::double_clic_et_choix_de_couleur_data()
+{
+    QTest::addColumn<QString>("controle");
+    QTest::addColumn<QPoint>("point");
+    QTest::addColumn<bool>("ouvre");
+    QTest::newRow("window background") << "client" << QPoint(5, 5) << true;
+    QTest::newRow("Label18") << "Label18" << QPoint(5, 5) << true;
+    QTest::newRow("title of a radio group") << "RadioGroup_longueur_mot" << QPoint(40, 4) << false;
+    QTest::newRow("empty part of a radio group") << "RadioGroup_nb_essais" << QPoint(160, 112) << false;
+    QTest::newRow("right of a radio item's text") << "RadioGroup_longueur_mot/tous" << QPoint(-8, -1) << false;
+}
+
+void TestFenetre::double_clic_et_choix_de_couleur()
+{
+    QFETCH(QString, controle);
+    QFETCH(QPoint, point);
+    QFETCH(bool, ouvre);
+    BancFenetre banc;
+    banc.ecrire(QStringLiteral("dictionnaires/mini liste 1461 mots.txt"), liste_simple);
+    TForm1& f = banc.demarrer();
+    f.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f));
+
+    QWidget* cible = f.client();
+    if (controle == u"Label18") {
+        cible = f.Label18;
+    } else if (controle.startsWith(u"Radio")) {
+        const QStringList noms = controle.split(u'/');
+        cible = f.client()->findChild<QWidget*>(noms.first());
+        if (noms.size() > 1)
+            for (auto* b : cible->findChildren<QAbstractButton*>())
+                if (b->text() == noms.last())
+                    cible = b;
+    }
+    QVERIFY(cible);
+    // Negative coordinates count from the right and the bottom.
+    const QPoint dans(point.x() < 0 ? cible->width() + point.x() : point.x(),
+                      point.y() < 0 ? cible->height() / 2 : point.y());
+    QCOMPARE(cible->childAt(dans), nullptr);
+    QTest::mouseDClick(f.windowHandle(), Qt::LeftButton, {}, cible->mapTo(&f, dans));
+    const auto choix = std::count_if(banc.vus.cbegin(), banc.vus.cend(),
+                                     [](const DialogueVu& v) { return v.classe == u"QColorDialog"; });
+    QCOMPARE(choix, ouvre ? 1 : 0);
+}
+
+// A dark desktop palette, set before the window is made or while it runs,
+// changes none of its pixels.
+void TestFenetre::couleurs_a_l_abri_du_bureau()
+{
+    const QPalette bureau = QApplication::palette();
+    QPalette sombre(QColor(53, 53, 53), QColor(35, 35, 35));
+    sombre.setColor(QPalette::WindowText, QColor(254, 252, 235));
+    sombre.setColor(QPalette::Text, QColor(254, 252, 235));
+    sombre.setColor(QPalette::ButtonText, QColor(254, 252, 235));
+    sombre.setColor(QPalette::Base, QColor(30, 30, 30));
+
+    const auto image = [](TForm1& f) {
+        f.show();
+        f.activateWindow();
+        QTest::qWaitForWindowActive(&f);
+        // The caret would blink between two pictures.
+        f.Button1->setFocus();
+        return f.grab().toImage();
+    };
+    BancFenetre clair;
+    clair.ecrire(QStringLiteral("dictionnaires/mini liste 1461 mots.txt"), "bac;bateau plat\r\n");
+    clair.ecrire(QStringLiteral("mem_1.txt"), "<chat>=4        \tgagn\xE9\t4 ok\t0 faux\r\n");
+    const QImage reference = image(clair.demarrer());
+
+    QApplication::setPalette(sombre);
+    const QImage apres_changement = image(clair.fenetre());
+    BancFenetre sous_le_sombre;
+    sous_le_sombre.ecrire(QStringLiteral("dictionnaires/mini liste 1461 mots.txt"), "bac;bateau plat\r\n");
+    sous_le_sombre.ecrire(QStringLiteral("mem_1.txt"), "<chat>=4        \tgagn\xE9\t4 ok\t0 faux\r\n");
+    const QImage fait_sous_le_sombre = image(sous_le_sombre.demarrer());
+    QApplication::setPalette(bureau);
+
+    QCOMPARE(apres_changement, reference);
+    QCOMPARE(fait_sous_le_sombre, reference);
 }
 
 QTEST_MAIN(TestFenetre)

@@ -10,10 +10,16 @@
 #include "play/statut.h"
 #include "wordlist/cp1252.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QKeyEvent>
+#include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <csignal>
+#include <cstring>
 
 namespace {
 
@@ -21,6 +27,55 @@ namespace {
 void liste(BancFenetre& banc, const std::string& lignes)
 {
     banc.ecrire(QStringLiteral("dictionnaires/mini liste 1461 mots.txt"), lignes);
+}
+
+// Writes `octets` to the file `relatif` of `dossier`, making its folder.
+bool ecrire(const QTemporaryDir& dossier, const QString& relatif, const std::string& octets)
+{
+    QFile f(dossier.filePath(relatif));
+    return dossier.isValid() && QDir(dossier.path()).mkpath(QFileInfo(relatif).path()) &&
+           f.open(QIODevice::WriteOnly) && f.write(octets.data(), qint64(octets.size())) == qint64(octets.size());
+}
+
+// The settings file whose list is the default one of `jeu`, with lines 3 to
+// 5 as given and lines 6 to 10 as many as given.
+std::string parametres(const QTemporaryDir& jeu, const std::string& l3_a_5, int lignes_vides)
+{
+    std::string t = QFile::encodeName(jeu.filePath(QStringLiteral("dictionnaires"))).toStdString() +
+                    "\r\nmini liste 1461 mots.txt\r\n" + l3_a_5;
+    for (int i = 0; i < lignes_vides; ++i)
+        t += "\r\n";
+    return t;
+}
+
+// Starts the game played without a player (partie_pilotee) with `arguments`,
+// as if installed in `jeu` with "chat" and "chien" in its default list, for
+// a player whose home is `maison`.
+bool lancer_partie_pilotee(QProcess& p, const QTemporaryDir& jeu, const QTemporaryDir& maison,
+                           const QStringList& arguments)
+{
+    return ecrire(jeu, QStringLiteral("dictionnaires/mini liste 1461 mots.txt"), "chat;animal\r\nchien;ami\r\n") &&
+           maison.isValid() &&
+           demarrer_hors_ecran(p, QStringLiteral(TALVOREEN_PARTIE_PILOTEE),
+                               QStringList{jeu.filePath(QStringLiteral("talvoreen"))} + arguments, maison.path());
+}
+
+// Returns the signals the process `pid` ignores ("SigIgn") or catches
+// ("SigCgt"), as the system shows them; 0 when it cannot be read.
+qulonglong signaux_du_processus(qint64 pid, const char* champ)
+{
+    QFile etat(QStringLiteral("/proc/%1/status").arg(pid));
+    if (!etat.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& ligne : etat.readAll().split('\n'))
+        if (ligne.startsWith(QByteArray(champ) + ':'))
+            return ligne.mid(qsizetype(std::strlen(champ)) + 1).trimmed().toULongLong(nullptr, 16);
+    return 0;
+}
+
+qulonglong bit(int signal)
+{
+    return 1ull << (signal - 1);
 }
 
 } // namespace
@@ -46,6 +101,9 @@ private slots:
     void extrait_decide_par_son_motif_rend_la_main_data();
     void extrait_decide_par_son_motif_rend_la_main();
     void quitter_pendant_une_chaine_de_victoires();
+    void fin_de_session_data();
+    void fin_de_session();
+    void fin_de_session_pendant_le_demarrage();
 };
 
 void TestPartie::partie_gagnee()
@@ -495,6 +553,73 @@ void TestPartie::quitter_pendant_une_chaine_de_victoires()
     QFile mem(jeu.filePath(QStringLiteral("mem_1.txt")));
     QVERIFY(mem.open(QIODevice::ReadOnly));
     QCOMPARE(mem.readAll(), QByteArray("<chat>=4        \tgagn\xE9\t4 ok\t0 faux\r\n"));
+}
+
+void TestPartie::fin_de_session_data()
+{
+    QTest::addColumn<QList<int>>("signaux");
+    QTest::addColumn<bool>("nohup");
+    QTest::newRow("SIGTERM: logout or shutdown") << QList<int>{SIGTERM} << false;
+    QTest::newRow("SIGHUP: its terminal closed") << QList<int>{SIGHUP} << false;
+    QTest::newRow("SIGINT: Ctrl+C") << QList<int>{SIGINT} << false;
+    QTest::newRow("SIGTERM twice") << QList<int>{SIGTERM, SIGTERM} << false;
+    QTest::newRow("under nohup, SIGHUP stays ignored") << QList<int>{SIGHUP, SIGTERM} << true;
+}
+
+// The session ends after a finished game: the program closes as by its
+// close box, the log and then the settings saved.
+void TestPartie::fin_de_session()
+{
+    QFETCH(QList<int>, signaux);
+    QFETCH(bool, nohup);
+    QTemporaryDir jeu, maison;
+    QVERIFY(ecrire(jeu, QStringLiteral("mem_1.txt"), "ancienne partie\r\n"));
+    // As an older copy left them, five lines: a close writes all ten.
+    QVERIFY(ecrire(jeu, QStringLiteral("talvoreen.ini"), parametres(jeu, "0\r\n3\r\n11597567\r\n", 0)));
+    QProcess p;
+    if (nohup)
+        p.setChildProcessModifier([] { ::signal(SIGHUP, SIG_IGN); });
+    QVERIFY(lancer_partie_pilotee(p, jeu, maison, {QStringLiteral("chat"), QStringLiteral("continuer")}));
+    QVERIFY(QTest::qWaitFor([&] { return p.canReadLine() || p.state() == QProcess::NotRunning; }, 30000));
+    QCOMPARE(p.readLine(), QByteArray("pret\n"));
+    if (nohup)
+        QVERIFY(signaux_du_processus(p.processId(), "SigIgn") & bit(SIGHUP));
+
+    for (const int s : std::as_const(signaux))
+        QCOMPARE(::kill(pid_t(p.processId()), s), 0);
+    QVERIFY2(attendre_la_fin(p), "the program did not end");
+    QCOMPARE(p.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(p.exitCode(), 0);
+    QCOMPARE(p.readAllStandardOutput(), QByteArray("1\n"));
+    QFile mem(jeu.filePath(QStringLiteral("mem_1.txt")));
+    QVERIFY(mem.open(QIODevice::ReadOnly));
+    QCOMPARE(mem.readAll(), QByteArray("ancienne partie\r\n<chat>=4        \tgagn\xE9\t4 ok\t0 faux\r\n"));
+    QFile ini(jeu.filePath(QStringLiteral("talvoreen.ini")));
+    QVERIFY(ini.open(QIODevice::ReadOnly));
+    QCOMPARE(ini.readAll(), QByteArray::fromStdString(parametres(jeu, "0\r\n3\r\n11597567\r\n", 5)));
+}
+
+// The session ends while a dialog of the start-up is up, before the window
+// was ever shown: the program closes with its saves instead of showing it.
+void TestPartie::fin_de_session_pendant_le_demarrage()
+{
+    QTemporaryDir jeu, maison;
+    QVERIFY(ecrire(jeu, QStringLiteral("dictionnaires/mini liste 1461 mots.txt"), "chat;animal\r\n"));
+    // Line 4 is no number: the start-up stops on an error box.
+    QVERIFY(ecrire(jeu, QStringLiteral("talvoreen.ini"), parametres(jeu, "0\r\nx\r\n11597567\r\n", 0)));
+    QVERIFY(QFile::copy(QStringLiteral(TALVOREEN_EXECUTABLE), jeu.filePath(QStringLiteral("talvoreen"))));
+    QProcess p;
+    QVERIFY(demarrer_hors_ecran(p, jeu.filePath(QStringLiteral("talvoreen")), {}, maison.path()));
+    // The window watches the session from before its start-up runs.
+    QVERIFY(QTest::qWaitFor([&p] { return signaux_du_processus(p.processId(), "SigCgt") & bit(SIGTERM); }, 30000));
+    QCOMPARE(::kill(pid_t(p.processId()), SIGTERM), 0);
+
+    QVERIFY2(attendre_la_fin(p), "the window was shown after the session ended");
+    QCOMPARE(p.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(p.exitCode(), 0);
+    QFile ini(jeu.filePath(QStringLiteral("talvoreen.ini")));
+    QVERIFY(ini.open(QIODevice::ReadOnly));
+    QCOMPARE(ini.readAll(), QByteArray::fromStdString(parametres(jeu, "0\r\n3\r\n11597567\r\n", 5)));
 }
 
 QTEST_MAIN(TestPartie)

@@ -48,7 +48,8 @@ QString installer_jeu_pour_tous(const QString& executable, const QString& dossie
 #endif
 }
 
-void demarrer_jeu(QProcess& processus, const QString& executable, const QString& maison)
+bool demarrer_jeu(QProcess& processus, const QString& executable, const QString& maison,
+                  const QStringList& environnement)
 {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
 #ifdef _WIN32
@@ -60,14 +61,21 @@ void demarrer_jeu(QProcess& processus, const QString& executable, const QString&
         env.remove(QString::fromLatin1(v));
     env.insert(QStringLiteral("HOME"), maison);
 #endif
+    for (const QString& r : environnement) {
+        if (r.contains(u'='))
+            env.insert(r.section(u'=', 0, 0), r.section(u'=', 1));
+        else
+            env.remove(r);
+    }
     processus.setProcessEnvironment(env);
     processus.start(executable, {});
+    return processus.waitForStarted();
 }
 
-Fenetre lancer_jeu(QProcess& processus, const QString& executable, const QString& maison, int ms)
+Fenetre lancer_jeu(QProcess& processus, const QString& executable, const QString& maison, int ms,
+                   const QStringList& environnement)
 {
-    demarrer_jeu(processus, executable, maison);
-    if (!processus.waitForStarted())
+    if (!demarrer_jeu(processus, executable, maison, environnement))
         return 0;
     Fenetre f = 0;
     attendre([&] {

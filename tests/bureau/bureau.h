@@ -12,6 +12,7 @@
 #include <QMargins>
 #include <QRect>
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 #include <functional>
@@ -73,6 +74,21 @@ void fermer(Fenetre fenetre);
 bool finir_session(Fenetre fenetre);
 #endif
 
+// Asks the window itself to close (WM_DELETE_WINDOW on X11, WM_CLOSE on
+// Windows), as a window manager does when its close box is clicked; works
+// with no window manager too.
+void demander_fermeture(Fenetre fenetre);
+
+// Returns the window's group leader (WM_CLIENT_LEADER): a window the
+// program's toolkit makes on X11, never shows, and names after the program;
+// 0 when it has none, as on Windows.
+Fenetre meneur_du_groupe(Fenetre fenetre);
+
+// Returns the first top-level window of the process `pid` found shown on
+// the screen, with or without a window manager, waiting up to `ms`; 0 when
+// none was.
+Fenetre premiere_fenetre_affichee(qint64 pid, int ms);
+
 // Presses and releases a key on the X server (xdotool key syntax, "Tab"),
 // or on Windows.
 bool touche(const QString& nom_touche);
@@ -97,19 +113,29 @@ QString installer_jeu(const QString& executable, const QString& dossier, std::st
 QString installer_jeu_pour_tous(const QString& executable, const QString& dossier, std::string_view liste);
 
 // Starts the game copy for a player whose home is `maison` (and no other
-// XDG folder), then waits up to `ms` for its first framed window; returns
-// that window, or 0.
-Fenetre lancer_jeu(QProcess& processus, const QString& executable, const QString& maison, int ms);
+// XDG folder), with the "NAME=value" settings of `environnement` on top (a
+// lone "NAME" takes the variable away), without waiting for its window;
+// returns whether it started.
+bool demarrer_jeu(QProcess& processus, const QString& executable, const QString& maison,
+                  const QStringList& environnement = {});
 
-// Lays the game out as its installer or package installs it for every
-// player under `dossier`, with `liste` as its default word list; returns
-// the executable's path, empty when a file could not be written. (The .deb's
-// <prefix>/games/talvoreen and <prefix>/share/games/talvoreen/dictionnaires;
-// on Windows, the executable, its "dictionnaires" and the installer's mark.)
-QString installer_jeu_pour_tous(const QString& executable, const QString& dossier, std::string_view liste);
+// Starts the game as demarrer_jeu does, then waits up to `ms` for its first
+// framed window; returns that window, or 0.
+Fenetre lancer_jeu(QProcess& processus, const QString& executable, const QString& maison, int ms,
+                   const QStringList& environnement = {});
 
-// Starts the game copy for a player whose home is `maison`, as lancer_jeu
-// does, without waiting.
-void demarrer_jeu(QProcess& processus, const QString& executable, const QString& maison);
+#ifndef _WIN32
+// What the tests of the look on Linux desktops read and do.
+
+// Returns the part of the screen the window manager leaves to windows
+// (_NET_WORKAREA), the whole screen when it says nothing.
+QRect zone_de_travail();
+
+// Returns what the screen shows in `zone` (screen pixels), cut to the screen.
+QImage capture(const QRect& zone);
+
+// Moves the pointer to a screen position; with `clic`, clicks there.
+bool pointer(const QPoint& ou, bool clic = false);
+#endif
 
 } // namespace bureau

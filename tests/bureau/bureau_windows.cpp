@@ -147,6 +147,27 @@ void fermer(Fenetre f)
     PostMessageW(hwnd(f), WM_SYSCOMMAND, SC_CLOSE, 0);
 }
 
+void demander_fermeture(Fenetre f)
+{
+    PostMessageW(hwnd(f), WM_CLOSE, 0, 0);
+}
+
+Fenetre meneur_du_groupe(Fenetre)
+{
+    return 0;
+}
+
+Fenetre premiere_fenetre_affichee(qint64 pid, int ms)
+{
+    Fenetre f = 0;
+    attendre([&] {
+        const QList<Fenetre> l = fenetres_du_processus(pid);
+        f = l.isEmpty() ? 0 : l.first();
+        return f != 0;
+    }, ms);
+    return f;
+}
+
 bool finir_session(Fenetre f)
 {
     DWORD_PTR peut_finir = 0, reponse = 0;

@@ -10,6 +10,7 @@
 #include <xcb/xcb.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -164,19 +165,120 @@ void minimiser(Fenetre fenetre)
     QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("windowminimize"), QString::number(fenetre)});
 }
 
-void fermer(Fenetre fenetre)
+namespace {
+
+// Sends the client message `type` about `fenetre` to `destination`, for the
+// clients that listen there with `masque`.
+void envoyer(xcb_window_t destination, std::uint32_t masque, Fenetre fenetre, const char* type,
+             std::uint32_t donnee0, std::uint32_t donnee1)
 {
     xcb_client_message_event_t m{};
     m.response_type = XCB_CLIENT_MESSAGE;
     m.format = 32;
     m.window = fenetre;
-    m.type = atome("_NET_CLOSE_WINDOW");
-    m.data.data32[0] = XCB_CURRENT_TIME;
-    m.data.data32[1] = 2;  // from a pager or task bar: what the player asked for
-    xcb_send_event(connexion(), 0, racine(),
-                   XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
-                   reinterpret_cast<const char*>(&m));
+    m.type = atome(type);
+    m.data.data32[0] = donnee0;
+    m.data.data32[1] = donnee1;
+    xcb_send_event(connexion(), 0, destination, masque, reinterpret_cast<const char*>(&m));
     xcb_flush(connexion());
+}
+
+} // namespace
+
+void fermer(Fenetre fenetre)
+{
+    // From a pager or task bar (source 2): what the player asked for.
+    envoyer(racine(), XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT, fenetre,
+            "_NET_CLOSE_WINDOW", XCB_CURRENT_TIME, 2);
+}
+
+void demander_fermeture(Fenetre fenetre)
+{
+    envoyer(fenetre, XCB_EVENT_MASK_NO_EVENT, fenetre, "WM_PROTOCOLS", atome("WM_DELETE_WINDOW"), XCB_CURRENT_TIME);
+}
+
+Fenetre meneur_du_groupe(Fenetre fenetre)
+{
+    const std::vector<std::uint32_t> v = cardinaux(fenetre, "WM_CLIENT_LEADER");
+    return v.size() == 1 ? Fenetre(v[0]) : 0;
+}
+
+Fenetre premiere_fenetre_affichee(qint64 pid, int ms)
+{
+    // A window manager puts each window into a frame of its own: the
+    // program's windows are the root's children or their children.
+    const auto trouver = [pid]() -> Fenetre {
+        auto* arbre = xcb_query_tree_reply(connexion(), xcb_query_tree(connexion(), racine()), nullptr);
+        if (!arbre)
+            return 0;
+        std::vector<xcb_window_t> candidates;
+        const xcb_window_t* enfants = xcb_query_tree_children(arbre);
+        for (int i = 0; i < xcb_query_tree_children_length(arbre); ++i) {
+            candidates.push_back(enfants[i]);
+            if (auto* sous = xcb_query_tree_reply(connexion(), xcb_query_tree(connexion(), enfants[i]), nullptr)) {
+                const xcb_window_t* s = xcb_query_tree_children(sous);
+                candidates.insert(candidates.end(), s, s + xcb_query_tree_children_length(sous));
+                std::free(sous);
+            }
+        }
+        std::free(arbre);
+        for (const xcb_window_t f : candidates) {
+            const std::vector<std::uint32_t> p = cardinaux(f, "_NET_WM_PID");
+            if (p.size() != 1 || qint64(p[0]) != pid)
+                continue;
+            auto* a = xcb_get_window_attributes_reply(connexion(), xcb_get_window_attributes(connexion(), f), nullptr);
+            const bool affichee = a && a->map_state == XCB_MAP_STATE_VIEWABLE;
+            std::free(a);
+            if (affichee)
+                return f;
+        }
+        return 0;
+    };
+    Fenetre f = 0;
+    attendre([&] { return (f = trouver()) != 0; }, ms);
+    return f;
+}
+
+QRect zone_de_travail()
+{
+    const std::vector<std::uint32_t> v = cardinaux(racine(), "_NET_WORKAREA");
+    if (v.size() < 4)
+        return QRect(QPoint(0, 0), ecran());
+    return QRect(int(v[0]), int(v[1]), int(v[2]), int(v[3]));
+}
+
+QImage capture(const QRect& demandee)
+{
+    // The server refuses to read beyond the screen.
+    const QRect zone = demandee & QRect(QPoint(0, 0), ecran());
+    if (zone.isEmpty())
+        return {};
+    auto* r = xcb_get_image_reply(connexion(),
+                                  xcb_get_image(connexion(), XCB_IMAGE_FORMAT_Z_PIXMAP, racine(), std::int16_t(zone.x()),
+                                                std::int16_t(zone.y()), std::uint16_t(zone.width()),
+                                                std::uint16_t(zone.height()), ~0u),
+                                  nullptr);
+    if (!r)
+        return {};
+    // A 24-bit screen holds each pixel in 32 bits, blue first.
+    QImage image(zone.size(), QImage::Format_RGB32);
+    const auto* octets = xcb_get_image_data(r);
+    const int ligne = zone.width() * 4;
+    if (r->depth == 24 && xcb_get_image_data_length(r) >= ligne * zone.height())
+        for (int y = 0; y < zone.height(); ++y)
+            memcpy(image.scanLine(y), octets + std::size_t(y) * std::size_t(ligne), std::size_t(ligne));
+    else
+        image = {};
+    std::free(r);
+    return image;
+}
+
+bool pointer(const QPoint& ou, bool clic)
+{
+    QStringList arguments{QStringLiteral("mousemove"), QString::number(ou.x()), QString::number(ou.y())};
+    if (clic)
+        arguments << QStringLiteral("click") << QStringLiteral("1");
+    return QProcess::execute(QStringLiteral("xdotool"), arguments) == 0;
 }
 
 bool touche(const QString& nom_touche)

@@ -45,6 +45,7 @@ depends=$(dpkg-deb -f "$deb" Depends)
 for d in libqt6widgets6 libqt6gui6 libqt6core6 libc6 fonts-liberation qt6-translations-l10n; do
   grep -qE "(^|, )$d( |,|$)" <<<"$depends" || echec "dépendance $d absente de : $depends"
 done
+[ "$(dpkg-deb -f "$deb" Recommends)" = qt6-wayland ] || echec "recommandation de qt6-wayland"
 [ "$(dpkg-deb -f "$deb" Section)" = games ] || echec "section"
 
 racine=$tmp/racine

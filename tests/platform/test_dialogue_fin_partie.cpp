@@ -49,10 +49,11 @@ private slots:
 
     void reponses_data();
     void reponses();
-    void echap_ne_fait_rien();
+    void echap_et_entree_tenue_ne_font_rien();
     void geometrie_data();
     void geometrie();
     void detruit_apres_usage();
+    void couleurs_et_police_du_jeu();
 };
 
 void TestDialogueFinPartie::reponses_data()
@@ -106,7 +107,7 @@ void TestDialogueFinPartie::reponses()
     QCOMPARE(focus_au_depart, QStringLiteral("Continuer"));
 }
 
-void TestDialogueFinPartie::echap_ne_fait_rien()
+void TestDialogueFinPartie::echap_et_entree_tenue_ne_font_rien()
 {
     bool encore_ouvert = false;
     dialogues::remplacer_executeur([&](QDialog& d) -> int {
@@ -116,6 +117,10 @@ void TestDialogueFinPartie::echap_ne_fait_rien()
             return -1;
         QTest::keyClick(d.focusWidget(), Qt::Key_Escape);
         QTest::keyClick(&d, Qt::Key_Escape);
+        // Enter still held from the letter that ended the game: its repeats
+        // must not answer a dialog the player has not read.
+        QKeyEvent repetee(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"), true);
+        QCoreApplication::sendEvent(d.focusWidget(), &repetee);
         encore_ouvert = d.isVisible();
         bouton(d, QStringLiteral("Quitter"))->click();
         return d.result();
@@ -185,6 +190,55 @@ void TestDialogueFinPartie::detruit_apres_usage()
     QVERIFY_THROWS_EXCEPTION(std::runtime_error, DialogueFinPartie(message_court(), &fenetre));
     QVERIFY(vu.isNull());
     QVERIFY(fenetre.findChildren<QDialog*>().isEmpty());
+}
+
+// The dialog shows the game's colours and face whatever the desktop's
+// palette and font, and its widest caption keeps clear of its button's edges.
+void TestDialogueFinPartie::couleurs_et_police_du_jeu()
+{
+    int marge_gauche = -1, marge_droite = -1;
+    const auto image = [&] {
+        QImage vue;
+        dialogues::remplacer_executeur([&](QDialog& d) {
+            d.show();
+            if (!QTest::qWaitForWindowExposed(&d))
+                return -1;
+            vue = d.grab().toImage();
+            const QImage b = bouton(d, QStringLiteral("Recherche WEB du mot"))->grab().toImage();
+            const QColor face = b.pixelColor(3, b.height() / 2);
+            int gauche = -1, droite = -1;
+            for (int x = 3; x < b.width() - 3; ++x)
+                for (int y = 4; y < b.height() - 4; ++y)
+                    if (qAbs(b.pixelColor(x, y).lightness() - face.lightness()) > 128) {
+                        if (gauche < 0)
+                            gauche = x;
+                        droite = x;
+                    }
+            marge_gauche = gauche;
+            marge_droite = b.width() - 1 - droite;
+            return 1;
+        });
+        DialogueFinPartie(message_court());
+        return vue;
+    };
+    const QImage clair = image();
+    QVERIFY(!clair.isNull());
+    QVERIFY2(marge_gauche >= 6 && marge_droite >= 6,
+             qPrintable(QStringLiteral("%1 and %2 pixels").arg(marge_gauche).arg(marge_droite)));
+
+    const QPalette palette = QApplication::palette();
+    const QFont police = QApplication::font();
+    QPalette sombre(QColor(53, 53, 53), QColor(35, 35, 35));
+    sombre.setColor(QPalette::WindowText, QColor(254, 252, 235));
+    sombre.setColor(QPalette::ButtonText, QColor(254, 252, 235));
+    QApplication::setPalette(sombre);
+    QFont grande = police;
+    grande.setPointSize(16);
+    QApplication::setFont(grande);
+    const QImage sous_le_sombre = image();
+    QApplication::setPalette(palette);
+    QApplication::setFont(police);
+    QCOMPARE(sous_le_sombre, clair);
 }
 
 QTEST_MAIN(TestDialogueFinPartie)

@@ -257,7 +257,9 @@ void TestDialogues::information_taille_selon_message()
     QFETCH(QString, message);
     QFETCH(int, lignes_min);
 
-    dialogues::DialogueInformation d(message);
+    QFont police;
+    police.setPixelSize(15);
+    dialogues::DialogueInformation d(message, police);
     QLabel* texte = d.etiquette_message();
     constexpr int marge = dialogues::DialogueInformation::marge;
     const int demi_ecran = QGuiApplication::primaryScreen()->geometry().width() / 2;
@@ -265,7 +267,7 @@ void TestDialogues::information_taille_selon_message()
 
     QCOMPARE(texte->text(), message);
     QCOMPARE(texte->textFormat(), Qt::PlainText);
-    QCOMPARE(texte->font(), QApplication::font("QMessageBoxLabel"));
+    QCOMPARE(texte->font(), police);
     QVERIFY(texte->width() <= demi_ecran);
     QVERIFY(texte->height() >= lignes_min * hauteur_ligne);
     // The label is tall enough for its text at its width: nothing cut below.
@@ -279,7 +281,7 @@ void TestDialogues::information_taille_selon_message()
 
 void TestDialogues::information_tailles_imposees()
 {
-    dialogues::DialogueInformation d(QStringLiteral("chat"));
+    dialogues::DialogueInformation d(QStringLiteral("chat"), QFont());
     const int client = d.hauteur_client();
     QCOMPARE(d.hauteur_cadre(), dialogues::DialogueInformation::cadre_nominal);
     d.definir_largeur_client(490);

@@ -60,6 +60,7 @@ bool lancer_partie_pilotee(QProcess& p, const QTemporaryDir& jeu, const QTempora
                                QStringList{jeu.filePath(QStringLiteral("talvoreen"))} + arguments, maison.path());
 }
 
+#ifdef Q_OS_UNIX
 // Returns the signals the process `pid` ignores ("SigIgn") or catches
 // ("SigCgt"), as the system shows them; 0 when it cannot be read.
 qulonglong signaux_du_processus(qint64 pid, const char* champ)
@@ -77,6 +78,7 @@ qulonglong bit(int signal)
 {
     return 1ull << (signal - 1);
 }
+#endif
 
 } // namespace
 
@@ -557,6 +559,9 @@ void TestPartie::quitter_pendant_une_chaine_de_victoires()
 
 void TestPartie::fin_de_session_data()
 {
+#ifndef Q_OS_UNIX
+    QSKIP("signals are POSIX's: a Windows session's end is the desktop test fin_de_session_sous_une_boite");
+#else
     QTest::addColumn<QList<int>>("signaux");
     QTest::addColumn<bool>("nohup");
     QTest::newRow("SIGTERM: logout or shutdown") << QList<int>{SIGTERM} << false;
@@ -564,12 +569,16 @@ void TestPartie::fin_de_session_data()
     QTest::newRow("SIGINT: Ctrl+C") << QList<int>{SIGINT} << false;
     QTest::newRow("SIGTERM twice") << QList<int>{SIGTERM, SIGTERM} << false;
     QTest::newRow("under nohup, SIGHUP stays ignored") << QList<int>{SIGHUP, SIGTERM} << true;
+#endif
 }
 
 // The session ends after a finished game: the program closes as by its
 // close box, the log and then the settings saved.
 void TestPartie::fin_de_session()
 {
+#ifndef Q_OS_UNIX
+    QSKIP("signals are POSIX's: a Windows session's end is the desktop test fin_de_session_sous_une_boite");
+#else
     QFETCH(QList<int>, signaux);
     QFETCH(bool, nohup);
     QTemporaryDir jeu, maison;
@@ -597,12 +606,16 @@ void TestPartie::fin_de_session()
     QFile ini(jeu.filePath(QStringLiteral("talvoreen.ini")));
     QVERIFY(ini.open(QIODevice::ReadOnly));
     QCOMPARE(ini.readAll(), QByteArray::fromStdString(parametres(jeu, "0\r\n3\r\n11597567\r\n", 5)));
+#endif
 }
 
 // The session ends while a dialog of the start-up is up, before the window
 // was ever shown: the program closes with its saves instead of showing it.
 void TestPartie::fin_de_session_pendant_le_demarrage()
 {
+#ifndef Q_OS_UNIX
+    QSKIP("signals are POSIX's: a Windows session's end is the desktop test fin_de_session_sous_une_boite");
+#else
     QTemporaryDir jeu, maison;
     QVERIFY(ecrire(jeu, QStringLiteral("dictionnaires/mini liste 1461 mots.txt"), "chat;animal\r\n"));
     // Line 4 is no number: the start-up stops on an error box.
@@ -620,6 +633,7 @@ void TestPartie::fin_de_session_pendant_le_demarrage()
     QFile ini(jeu.filePath(QStringLiteral("talvoreen.ini")));
     QVERIFY(ini.open(QIODevice::ReadOnly));
     QCOMPARE(ini.readAll(), QByteArray::fromStdString(parametres(jeu, "0\r\n3\r\n11597567\r\n", 5)));
+#endif
 }
 
 QTEST_MAIN(TestPartie)

@@ -97,8 +97,9 @@ void surveiller_signaux(QObject* contexte, const std::function<void()>& rappel)
 
 // Windows has none of these signals. A logoff or a shutdown sends the
 // windows WM_QUERYENDSESSION, which Qt turns into the session manager's
-// request below, then WM_ENDSESSION; a console sends CTRL_CLOSE_EVENT,
-// CTRL_LOGOFF_EVENT and CTRL_SHUTDOWN_EVENT to a program attached to it.
+// request, then WM_ENDSESSION, which tells whether the session really ends:
+// the window closes on the latter (fermeture::surveiller), so that a logoff
+// another program cancels leaves the game running.
 void surveiller_signaux(QObject*, const std::function<void()>&) {}
 
 #endif
@@ -110,7 +111,7 @@ void surveiller(QObject* contexte, std::function<void()> rappel)
     if (!contexte || !rappel)
         return;
     surveiller_signaux(contexte, rappel);
-#ifndef QT_NO_SESSIONMANAGER
+#if !defined(QT_NO_SESSIONMANAGER) && !defined(_WIN32)
     // Direct: the session manager is answered as soon as the request returns.
     QObject::connect(
         qApp, &QGuiApplication::commitDataRequest, contexte, [rappel](QSessionManager&) { rappel(); },

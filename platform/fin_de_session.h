@@ -25,7 +25,8 @@ namespace fin_de_session {
 // saves are written before the session manager is answered). A signal the
 // program was started ignoring (nohup) stays ignored. Stops when `contexte`
 // is destroyed; once nothing watches, the signals do again what they did.
-// Meant for the one main window of the program.
+// Meant for the one main window of the program. On Windows, whose end of a
+// session is a message to the windows, fermeture::surveiller sees it.
 void surveiller(QObject* contexte, std::function<void()> rappel);
 
 } // namespace fin_de_session

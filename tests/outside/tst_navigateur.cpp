@@ -32,7 +32,10 @@ QStringList valeurs(const QUrl& adresse, const QString& nom)
 }
 
 #ifdef _WIN32
-const char* const classe_https = "HKEY_CURRENT_USER\\Software\\Classes\\https";
+// The command the shell runs for an https address. Wine reads it from the
+// machine's classes only (not the user's), so the test sets it there for
+// its own run and gives the previous one back.
+const char* const commande_https = "HKEY_CLASSES_ROOT\\https\\shell\\open\\command";
 #endif
 
 }  // namespace
@@ -48,6 +51,9 @@ private slots:
 private:
     QTemporaryDir outils_;
     QString recu_;
+#ifdef _WIN32
+    QVariant commande_avant_;
+#endif
 };
 
 void TestNavigateur::initTestCase()
@@ -57,10 +63,9 @@ void TestNavigateur::initTestCase()
     // desktop-specific browser.
     recu_ = outils_.filePath(QStringLiteral("adresse"));
 #ifdef _WIN32
-    // The shell opens an address with the command of its scheme's class;
-    // the user's own classes come first.
-    QSettings commande(QString::fromLatin1(classe_https) + QStringLiteral("\\shell\\open\\command"),
-                       QSettings::NativeFormat);
+    // The shell opens an address with the command of its scheme's class.
+    QSettings commande(QString::fromLatin1(commande_https), QSettings::NativeFormat);
+    commande_avant_ = commande.value(QStringLiteral("Default"));
     commande.setValue(QStringLiteral("Default"),
                       QStringLiteral("\"%1\" \"%2\" \"%3\"")
                           .arg(QDir::toNativeSeparators(QStringLiteral(TALVOREEN_ECRIRE_ARGUMENTS)),
@@ -78,7 +83,11 @@ void TestNavigateur::initTestCase()
 void TestNavigateur::cleanupTestCase()
 {
 #ifdef _WIN32
-    QSettings(QString::fromLatin1(classe_https), QSettings::NativeFormat).remove(QString());
+    QSettings commande(QString::fromLatin1(commande_https), QSettings::NativeFormat);
+    if (commande_avant_.isValid())
+        commande.setValue(QStringLiteral("Default"), commande_avant_);
+    else
+        commande.remove(QStringLiteral("Default"));
 #endif
 }
 

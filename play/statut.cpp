@@ -18,17 +18,6 @@ std::string pluriel(std::size_t longueur)
 
 } // namespace
 
-std::uint8_t CompterCaractere(char c, const std::string& texte)
-{
-    // The count is 8-bit on purpose: defined for texts of up to 255
-    // characters, it wraps beyond.
-    std::uint8_t compte = 0;
-    for (char x : texte)
-        if (x == c)
-            ++compte;
-    return compte;
-}
-
 std::string texte_essais(int essais_restants)
 {
     return essais_restants <= essais_affichables ? std::to_string(essais_restants) : "---";
@@ -42,8 +31,8 @@ std::string texte_lettres_incorrectes(const std::string& lettres_incorrectes)
 
 std::string texte_nombre_lettres(const std::string& mot_sans_accents)
 {
-    // Counted in full width rather than with CompterCaractere, so that a word
-    // of 256 characters or more still shows its true count.
+    // Counted in full width, so that a word of 256 characters or more still
+    // shows its true count.
     const auto n = static_cast<std::size_t>(std::count_if(mot_sans_accents.begin(), mot_sans_accents.end(),
                                                           [](char c) { return c != ' ' && c != '\'' && c != '-'; }));
     return std::to_string(n) + " lettre" + pluriel(mot_sans_accents.size());

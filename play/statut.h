@@ -5,12 +5,8 @@
 // What the status labels show, and the rule that fits a large label into the
 // window, as plain functions of the game state.
 
-#include <cstdint>
 #include <functional>
 #include <string>
-
-// Returns the number of characters of `texte` equal to `c` (0 to 255).
-std::uint8_t CompterCaractere(char c, const std::string& texte);
 
 // Returns the tries-left text: the number up to 1000, else "---".
 std::string texte_essais(int essais_restants);

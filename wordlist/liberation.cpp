@@ -37,6 +37,7 @@ constexpr std::size_t places_garde = 8;
 
 std::mutex mutex_garde;
 std::array<BlocGarde, places_garde> garde;
+std::atomic<int> duree_garde_ms{blocs_recents::duree_ms};
 
 horloge::rep maintenant()
 {
@@ -116,6 +117,7 @@ public:
         {
             const std::lock_guard verrou(mutex_);
             surveiller_ = true;
+            nouveau_bloc_ = true;
         }
         reveil_.notify_one();
     }
@@ -129,8 +131,11 @@ private:
             {
                 std::unique_lock verrou(mutex_);
                 const auto travail = [this] { return fin_ || !file_.empty(); };
+                // A block just kept may be due sooner than the blocks kept
+                // before it: the wait starts again from it.
                 if (surveiller_)
-                    reveil_.wait_for(verrou, std::chrono::milliseconds(blocs_recents::duree_ms / 4), travail);
+                    reveil_.wait_for(verrou, std::chrono::milliseconds(std::max(1, duree_garde_ms / 4)),
+                                     [&] { return travail() || nouveau_bloc_; });
                 else
                     reveil_.wait(verrou, [&] { return travail() || surveiller_; });
                 if (!file_.empty()) {
@@ -141,6 +146,7 @@ private:
                     return;
                 } else {
                     verifier = std::exchange(surveiller_, false);
+                    nouveau_bloc_ = false;
                 }
             }
             // The object goes here, out of the lock.
@@ -167,6 +173,7 @@ private:
     bool fin_ = false;
     bool en_cours_ = false;    // an object is being destroyed
     bool surveiller_ = false;  // some blocks are kept: wake up to give them back
+    bool nouveau_bloc_ = false;  // a block was kept since the last look at the keep
     std::thread fil_;  // last: started once the members it uses exist
 };
 
@@ -217,12 +224,18 @@ bool blocs_recents::garder(void* bloc, std::size_t place, std::size_t en_memoire
                 ici = &g;
         }
         chasse = ici->bloc;
-        const auto duree = std::chrono::duration_cast<horloge::duration>(std::chrono::milliseconds(duree_ms));
+        const auto duree =
+            std::chrono::duration_cast<horloge::duration>(std::chrono::milliseconds(duree_garde_ms.load()));
         *ici = BlocGarde{bloc, place, en_memoire, maintenant() + duree.count()};
     }
     std::free(chasse);
     l->surveiller_garde();
     return true;
+}
+
+void blocs_recents::definir_duree(int millisecondes)
+{
+    duree_garde_ms = std::max(1, millisecondes);
 }
 
 void* blocs_recents::reprendre(std::size_t au_moins, std::size_t au_plus)

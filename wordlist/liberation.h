@@ -42,8 +42,13 @@ void liberer_en_arriere_plan(T&& objet)
 // that its owner can use in it.
 namespace blocs_recents {
 
-// How long a freed block is kept for the next load.
+// How long a freed block is kept for the next load, unless set otherwise.
 inline constexpr int duree_ms = 2000;
+
+// Sets how long the blocks kept from now on stay kept, in milliseconds (at
+// least 1): a test keeps them for as long as it needs them, or sees them
+// given back without waiting.
+void definir_duree(int millisecondes);
 
 // Keeps the malloc block `bloc`, which offers `place` bytes of room whose
 // first `en_memoire` may be in memory, for the next load; returns false

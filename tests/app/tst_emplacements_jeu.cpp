@@ -14,6 +14,7 @@
 #include <QTest>
 
 #include <cstdio>
+#include <optional>
 
 #ifndef _WIN32
 #include <unistd.h>
@@ -50,6 +51,7 @@ class TestEmplacementsJeu : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase();
+    void cleanup();
     void deux_joueurs_sur_une_installation();
     void dossier_cyrillique_puis_redemarrage();
     void dossier_de_tout_nom_data();
@@ -60,12 +62,25 @@ private:
     // there through `lien`, then gives the folder its name back.
     void jouer_sous_son_nom(const QByteArray& preparation, const QByteArray& jeu, const QString& lien,
                             const QString& maison);
+
+    std::optional<QByteArray> donnees_au_depart;  // XDG_DATA_HOME as the tests found it
 };
 
 void TestEmplacementsJeu::initTestCase()
 {
     // As the program names itself: the player's data folder is ".../Talvoreen".
     QCoreApplication::setApplicationName(QStringLiteral("Talvoreen"));
+    if (qEnvironmentVariableIsSet("XDG_DATA_HOME"))
+        donnees_au_depart = qgetenv("XDG_DATA_HOME");
+}
+
+// A test that stops half way leaves the player's data folder as it was.
+void TestEmplacementsJeu::cleanup()
+{
+    if (donnees_au_depart)
+        qputenv("XDG_DATA_HOME", *donnees_au_depart);
+    else
+        qunsetenv("XDG_DATA_HOME");
 }
 
 void TestEmplacementsJeu::deux_joueurs_sur_une_installation()

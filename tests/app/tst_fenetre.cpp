@@ -18,7 +18,10 @@
 #include <QColorDialog>
 #include <QInputMethodEvent>
 #include <QFileDialog>
+#include <QGroupBox>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QTest>
 
@@ -40,7 +43,9 @@ std::string ini_attendu(const std::string& rep, const std::string& nom, const st
 class TestFenetre : public QObject {
     Q_OBJECT
 private slots:
+    void controles_en_place_data();
     void controles_en_place();
+    void fenetre_au_demarrage();
     void clavier_en_grille();
     void premier_demarrage_ecrit_les_parametres();
     void demarrage_restaure_les_parametres_data();
@@ -49,6 +54,8 @@ private slots:
     void ligne_incorrecte_arrete_le_demarrage();
     void liste_manquante_ouvre_le_selecteur();
     void fermeture_sauve_journal_et_parametres();
+    void journal_inaccessible_data();
+    void journal_inaccessible();
     void journal_garde_chaque_octet();
     void saisie_montree_comme_enregistree_data();
     void saisie_montree_comme_enregistree();
@@ -56,6 +63,8 @@ private slots:
     void ctrl_f12_montre_le_mot();
     void couleur_du_fond();
     void recherche_web_depuis_le_journal();
+    void moteur_de_recherche_des_parametres_data();
+    void moteur_de_recherche_des_parametres();
     void visionneuse_de_liste();
     void liste_illisible_laisse_la_fenetre_utilisable_data();
     void liste_illisible_laisse_la_fenetre_utilisable();
@@ -70,7 +79,128 @@ private slots:
     void couleurs_a_l_abri_du_bureau();
 };
 
+// Every control of the layout, each row written from the window's design:
+// parent, left, top, width, height, text, and what the start-up changes.
+void TestFenetre::controles_en_place_data()
+{
+    QTest::addColumn<QString>("parent");
+    QTest::addColumn<int>("gauche");
+    QTest::addColumn<int>("haut");
+    QTest::addColumn<int>("largeur");
+    QTest::addColumn<int>("hauteur");
+    QTest::addColumn<QString>("texte");
+    // "texte": the start-up sets the text; "place": it moves the control
+    // (some labels are centred); "taille": it resizes it (the large labels
+    // are fitted to the window).
+    QTest::addColumn<QString>("au_demarrage");
+    const QString p2 = QStringLiteral("Panel2");
+    const auto ligne = [](const char* nom, const QString& parent, int gauche, int haut, int largeur, int hauteur,
+                          const char* texte, const char* change = "") {
+        QTest::newRow(nom) << parent << gauche << haut << largeur << hauteur << QString::fromUtf8(texte)
+                           << QString::fromLatin1(change);
+    };
+    ligne("Label1", {}, 24, 12, 173, 32, "Talvoreen", "texte");
+    ligne("Label_masque", {}, 320, 112, 846, 75, "--------mot à deviner------------", "texte place taille");
+    ligne("Label_mot_a_deviner", {}, 32, 225, 102, 13, "Label_mot_a_deviner", "texte");
+    ligne("Label2", {}, 32, 209, 32, 13, "Label2", "texte");
+    ligne("Label3", {}, 628, 262, 30, 32, "n0", "texte");
+    ligne("Label4", {}, 400, 216, 250, 32, "Lettres incorrectes : ", "texte place");
+    ligne("Label5", {}, 568, 15, 66, 45, "......", "texte place taille");
+    ligne("Label6", {}, 628, 292, 30, 32, "n1", "texte");
+    ligne("Label7", {}, 629, 321, 30, 32, "n2", "texte");
+    ligne("Label8", {}, 513, 293, 111, 32, "réussis : ");
+    ligne("Label9", {}, 538, 322, 85, 32, "ratés : ");
+    ligne("Label10", {}, 416, 264, 208, 32, "essais restants : ");
+    ligne("SpeedButton1", {}, 40, 655, 239, 30, "Sélectionner une liste de mots");
+    ligne("Label13", {}, 1258, 736, 0, 13, "", "texte");
+    ligne("Label14", {}, 291, 695, 47, 20, ".. mots", "texte");
+    ligne("Label11", {}, 568, 191, 61, 18, "--- lettres", "texte place");
+    ligne("Label15", {}, 179, 624, 124, 23, "Liste courante");
+    ligne("Label_definition", {}, 580, 79, 128, 38, "definition", "texte place taille");
+    ligne("Label16", {}, 23, 624, 142, 23, "liste de mots =>");
+    ligne("Label17", {}, 1047, 604, 253, 13, "un double click sur le mot => recherche Web du mot  ");
+    ligne("Label18", {}, 816, 736, 282, 13, "un double click sur ce fond pour changer la couleur du fond");
+    ligne("Panel_tirage_new_mot", {}, 40, 320, 170, 41, "changer de mot");
+    ligne("PanelAlphabet", {}, 328, 376, 641, 225, "", "taille");
+    ligne("Memo1", {}, 1008, 320, 345, 281, "Memo1", "texte");
+    ligne("RadioGroup_longueur_mot", {}, 40, 371, 170, 105, " longueur des mots ");
+    ligne("RadioGroup_nb_essais", {}, 40, 488, 170, 116, " nombre de tentatives ");
+    ligne("Button1", {}, 1008, 289, 345, 33, "effacer les résultats");
+    ligne("Button2", {}, 40, 690, 239, 30, "Afficher les mots de la liste");
+    ligne("Button_quitter", {}, 552, 722, 113, 30, "Quitter");
+    ligne("Button_web_mot", {}, 1008, 248, 345, 33, "recherche web : définition ");
+    ligne("Panel1", {}, 232, 64, 65, 49, "patienter, lecture de la liste ...", "place taille");
+    ligne("Button3", {}, 42, 725, 239, 30, "création d'extraits");
+    ligne("Panel2", {}, 552, 160, 761, 393, "");
+    ligne("Label19", p2, 24, 16, 383, 24, "Création de listes d'extraits de la liste courante");
+    ligne("Label21", p2, 88, 160, 22, 24, "ou");
+    ligne("Label20", p2, 34, 128, 197, 24, "mots commençant par :");
+    ligne("Label22", p2, 128, 184, 93, 24, "contenant :");
+    ligne("Label23", p2, 21, 44, 124, 23, "Liste courante");
+    ligne("Label24", p2, 525, 15, 32, 24, "n = ");
+    ligne("Label25", p2, 560, 184, 90, 24, "patientez...");
+    ligne("Label26", p2, 368, 221, 81, 32, "---------");
+    ligne("Label12", p2, 449, 224, 16, 32, ">");
+    ligne("Edit_commencant_par", p2, 248, 125, 121, 32, "");
+    ligne("Edit_contenant", p2, 248, 181, 121, 32, "");
+    ligne("Panel3", p2, 712, 8, 33, 33, "X");
+    ligne("Button_extrait", p2, 249, 227, 112, 30, "1- Extraction");
+    ligne("Memo2", p2, 488, 72, 249, 305, "Memo2", "texte");
+    ligne("Button_jouer_avec_extrait", p2, 250, 280, 113, 30, "2- jouer avec");
+    ligne("Button_annuler", p2, 250, 338, 113, 30, "annuler");
+}
+
 void TestFenetre::controles_en_place()
+{
+    QFETCH(QString, parent);
+    QFETCH(int, gauche);
+    QFETCH(int, haut);
+    QFETCH(int, largeur);
+    QFETCH(int, hauteur);
+    QFETCH(QString, texte);
+    QFETCH(QString, au_demarrage);
+    BancFenetre banc;
+    banc.ecrire(QStringLiteral("dictionnaires/mini liste 1461 mots.txt"), liste_simple);
+    TForm1& f = banc.demarrer();
+
+    const QString nom = QString::fromLatin1(QTest::currentDataTag());
+    QWidget* w = f.client()->findChild<QWidget*>(nom);
+    QVERIFY(w);
+    QCOMPARE(w->parentWidget(), parent.isEmpty() ? f.client() : f.client()->findChild<QWidget*>(parent));
+    const bool place = !au_demarrage.contains(u"place");
+    const bool taille = !au_demarrage.contains(u"taille");
+    if (place)
+        QCOMPARE(w->pos(), QPoint(gauche, haut));
+
+    if (auto* e = qobject_cast<Etiquette*>(w)) {
+        // A label sizes itself to its text in the fonts at hand, which stand
+        // in for the design's with slightly other widths.
+        const auto proche = [](int mesure, int dessin) { return std::abs(mesure - dessin) <= dessin / 10 + 2; };
+        if (taille)
+            QVERIFY2(proche(e->height(), hauteur), qPrintable(QString::number(e->height())));
+        if (au_demarrage.contains(u"texte"))
+            return;
+        QCOMPARE(e->text(), texte);
+        QVERIFY2(proche(e->width(), largeur), qPrintable(QString::number(e->width())));
+        return;
+    }
+    if (taille)
+        QCOMPARE(w->size(), QSize(largeur, hauteur));
+    if (au_demarrage.contains(u"texte"))
+        return;
+    if (auto* b = qobject_cast<QAbstractButton*>(w))
+        QCOMPARE(b->text(), texte);
+    else if (auto* p = qobject_cast<Panneau*>(w))
+        QCOMPARE(p->caption(), texte);
+    else if (auto* g = qobject_cast<QGroupBox*>(w))
+        QCOMPARE(g->title(), texte);
+    else if (auto* c = qobject_cast<QLineEdit*>(w))
+        QCOMPARE(c->text(), texte);
+    else
+        QFAIL("a control of a kind this test does not know");
+}
+
+void TestFenetre::fenetre_au_demarrage()
 {
     BancFenetre banc;
     banc.ecrire(QStringLiteral("dictionnaires/mini liste 1461 mots.txt"), liste_simple);
@@ -78,16 +208,6 @@ void TestFenetre::controles_en_place()
 
     QCOMPARE(f.windowTitle(), QStringLiteral("Talvoreen  v1.33"));
     QCOMPARE(f.windowIcon().availableSizes(), QList<QSize>{QSize(32, 32)});
-    for (const Controle& c : controles_fenetre()) {
-        const QString nom = QString::fromUtf8(c.nom);
-        QWidget* w = f.client()->findChild<QWidget*>(nom);
-        QVERIFY2(w, qPrintable(nom));
-        if (nom == QLatin1String("Label13") || nom == QLatin1String("Panel1") || nom == QLatin1String("Panel2") ||
-            nom == QLatin1String("PanelAlphabet") ||
-            nom.startsWith(QLatin1String("Label")))
-            continue;  // placed, sized or centred at run time
-        QCOMPARE(w->geometry(), QRect(c.gauche, c.haut, c.largeur, c.hauteur));
-    }
     // Hidden by design (Label_definition is shown only at the end of a game).
     for (QWidget* w : {static_cast<QWidget*>(f.Label_mot_a_deviner), static_cast<QWidget*>(f.Label2),
                        static_cast<QWidget*>(f.Label_definition), static_cast<QWidget*>(f.Button_web_mot),
@@ -182,9 +302,14 @@ void TestFenetre::ligne_incorrecte_arrete_le_demarrage_data()
 {
     QTest::addColumn<int>("ligne");
     QTest::addColumn<QString>("valeur");
-    QTest::newRow("line 3 not a number") << 3 << "abc";
-    QTest::newRow("line 4 of blanks only") << 4 << "  ";
-    QTest::newRow("line 5 with trailing text") << 5 << "12x";
+    // Lines 3 to 5 written at the close: what was read before the bad line,
+    // the layout's choice or the first colour from it on.
+    QTest::addColumn<QString>("l3");
+    QTest::addColumn<QString>("l4");
+    QTest::addColumn<QString>("l5");
+    QTest::newRow("line 3 not a number") << 3 << "abc" << "0" << "3" << "11597567";
+    QTest::newRow("line 4 of blanks only") << 4 << "  " << "1" << "3" << "11597567";
+    QTest::newRow("line 5 with trailing text") << 5 << "12x" << "1" << "2" << "11597567";
 }
 
 void TestFenetre::ligne_incorrecte_arrete_le_demarrage()
@@ -208,8 +333,11 @@ void TestFenetre::ligne_incorrecte_arrete_le_demarrage()
         QVERIFY(f.etat.liste_mots.empty());
     // The window stays usable: a close writes the settings anew.
     f.close();
-    const std::string ini = banc.lire(banc.fichier_ini());
-    QVERIFY(ini.find(v + "\r\n") == std::string::npos || v.empty());
+    QFETCH(QString, l3);
+    QFETCH(QString, l4);
+    QFETCH(QString, l5);
+    QCOMPARE(banc.lire(banc.fichier_ini()), ini_attendu(banc.dossier_octets() + "/listes", "liste.txt",
+                                                         l3.toStdString(), l4.toStdString(), l5.toStdString()));
 }
 
 void TestFenetre::liste_manquante_ouvre_le_selecteur()
@@ -259,6 +387,61 @@ void TestFenetre::fermeture_sauve_journal_et_parametres()
     QCOMPARE(f.RadioGroup_nb_essais->itemIndex(), 1);
     QCOMPARE(f.couleur_fond(), QColor(1, 2, 3));
     QCOMPARE(f.Memo1->ligne(2), QString::fromUtf8("troisième"));
+}
+
+// A results file that cannot be read at the start, or written at the
+// close, is said in an error box, and left as it is.
+void TestFenetre::journal_inaccessible_data()
+{
+    QTest::addColumn<bool>("illisible");  // at the start; else it cannot be written at the close
+    QTest::addColumn<bool>("partie_jouee");
+    QTest::addColumn<QStringList>("erreurs");  // %1: the file's path
+    const QString non_lu = QString::fromUtf8("Le fichier des résultats n'a pas pu être lu :\n%1\n\n"
+                                             "Il ne sera pas remplacé à la fermeture du jeu.");
+    QTest::newRow("unreadable, nothing played: said at the start only") << true << false << QStringList{non_lu};
+    QTest::newRow("unreadable, a game played: its line said lost at the close")
+        << true << true
+        << QStringList{non_lu, QString::fromUtf8("Les résultats de cette partie n'ont pas été enregistrés : le "
+                                                 "fichier\n%1\nn'a pas pu être lu au démarrage et reste tel quel.")};
+    QTest::newRow("unwritable at the close")
+        << false << true << QStringList{QString::fromUtf8("Impossible d'enregistrer les résultats dans le fichier :\n%1")};
+}
+
+void TestFenetre::journal_inaccessible()
+{
+    QFETCH(bool, illisible);
+    QFETCH(bool, partie_jouee);
+    QFETCH(QStringList, erreurs);
+    BancFenetre banc;
+    banc.ecrire(QStringLiteral("dictionnaires/mini liste 1461 mots.txt"), "chat;animal\r\n");
+    // A folder where the file should be stops root as well as a player.
+    const QString dedans = banc.fichier_mem() + QStringLiteral("/dedans");
+    if (illisible)
+        QVERIFY(QDir().mkpath(dedans));
+    else
+        banc.ecrire(QStringLiteral("mem_1.txt"), "ancien\r\n");
+    TForm1& f = banc.demarrer();
+    if (!illisible) {
+        QCOMPARE(f.Memo1->nombre_lignes(), 1);
+        QVERIFY(QFile::remove(banc.fichier_mem()));
+        QVERIFY(QDir().mkpath(dedans));
+    }
+    if (partie_jouee) {
+        banc.repondre(1);
+        for (char c : {'c', 'h', 'a', 't'})
+            banc.cliquer_lettre(c);
+    }
+    f.close();
+
+    QStringList vues;
+    for (const DialogueVu& v : std::as_const(banc.vus))
+        if (v.titre == u"Erreur")
+            vues.append(v.texte);
+    for (QString& e : erreurs)
+        e = e.arg(banc.fichier_mem());
+    QCOMPARE(vues, erreurs);
+    QVERIFY(QFileInfo(dedans).isDir());
+    QVERIFY(banc.lire(banc.fichier_ini()).rfind(banc.dossier_octets() + "/dictionnaires\r\n", 0) == 0);
 }
 
 // Every byte value in the log (line breaks already CR LF) comes back
@@ -336,8 +519,17 @@ void TestFenetre::quitter_demande_confirmation()
     f.show();
     QVERIFY(QTest::qWaitForWindowExposed(&f));
 
-    banc.repondre(dialogues::Non);
+    // The question comes with the pointer moved near the screen's middle,
+    // over where the box's buttons stand.
+    QPoint pointeur;
+    banc.repondre([&](QDialog&) {
+        pointeur = QCursor::pos();
+        return int(dialogues::Non);
+    });
+    QCursor::setPos(0, 0);
     QTest::mouseClick(f.Button_quitter, Qt::LeftButton);
+    const QRect ecran = QGuiApplication::primaryScreen()->geometry();
+    QCOMPARE(pointeur, QPoint(ecran.width() / 2 - 50, ecran.height() / 2 + 40));
     QCOMPARE(banc.vus.last().texte, QStringLiteral("  Quitter ?\n"));
     QCOMPARE(banc.vus.last().titre, QStringLiteral("Confirmation"));
     QVERIFY(f.isVisible());
@@ -461,6 +653,39 @@ void TestFenetre::recherche_web_depuis_le_journal()
     });
     f.Memo1DblClick();
     QCOMPARE(banc.lances.size(), 2);
+}
+
+// Line 6 of the settings names the search engine; without a web address
+// there, the default one is used.
+void TestFenetre::moteur_de_recherche_des_parametres_data()
+{
+    QTest::addColumn<QString>("ligne6");
+    QTest::addColumn<QString>("adresse");
+    QTest::newRow("engine of line 6") << "https://moteur.test"
+                                      << QString::fromUtf8("https://moteur.test/search?q=définition+chat");
+    QTest::newRow("empty line 6: the default engine")
+        << "" << QString::fromUtf8("https://www.bing.com/search?q=définition+chat");
+    QTest::newRow("no scheme: the default engine")
+        << "moteur.test" << QString::fromUtf8("https://www.bing.com/search?q=définition+chat");
+}
+
+void TestFenetre::moteur_de_recherche_des_parametres()
+{
+    QFETCH(QString, ligne6);
+    QFETCH(QString, adresse);
+    BancFenetre banc;
+    banc.ecrire(QStringLiteral("dictionnaires/mini liste 1461 mots.txt"), liste_simple);
+    banc.ecrire(QStringLiteral("mem_1.txt"), "<chat>=4        \tgagn\xE9\t4 ok\t0 faux\r\n");
+    banc.ecrire(QStringLiteral("talvoreen.ini"), banc.dossier_octets() + "/dictionnaires\r\nmini liste 1461 mots.txt\r\n"
+                                                   "0\r\n3\r\n11597567\r\n" + ligne6.toStdString() + "\r\n\r\n\r\n\r\n\r\n");
+    TForm1& f = banc.demarrer();
+    QTextCursor c = f.Memo1->textCursor();
+    c.movePosition(QTextCursor::Start);
+    f.Memo1->setTextCursor(c);
+    banc.repondre(dialogues::Oui);
+    f.Memo1DblClick();
+    QCOMPARE(banc.lances.size(), 1);
+    QCOMPARE(banc.lances[0].cible, adresse);
 }
 
 void TestFenetre::visionneuse_de_liste()

@@ -65,7 +65,8 @@ void TestFermetureBureau::fermeture_pendant_une_pression()
     const bureau::Fenetre f = bureau::lancer_jeu(p, executable, maison.path(), 30000);
     QVERIFY(f);
     QVERIFY(bureau::cliquer(f, centre_lettre('a')));
-    QTest::qWait(20);
+    // The press is still busy while its end-of-game dialog is up.
+    QVERIFY(bureau::attendre([&] { return bureau::fenetres_du_processus(p.processId()).size() == 2; }, 60000));
     bureau::fermer(f);
 
     QVERIFY2(attendre_la_fin(p, 60000), "the close request was lost: the game is still running");

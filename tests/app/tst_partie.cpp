@@ -152,22 +152,30 @@ void TestPartie::partie_gagnee()
 
 void TestPartie::partie_perdue_data()
 {
+    QTest::addColumn<QByteArray>("liste");
     QTest::addColumn<int>("essais");
     QTest::addColumn<QString>("lettres");
-    QTest::addColumn<QString>("ligne");
+    QTest::addColumn<QString>("bandeau");
+    QTest::addColumn<QByteArray>("ligne");  // as saved, in Windows-1252
     QTest::newRow("fifth miss loses with 5 lives")
-        << 0 << "bdfgi" << QString::fromUtf8("<chat>=4        \tperdu\t0 ok\t5 faux");
+        << QByteArray("chat;animal\r\n") << 0 << "bdfgi" << QStringLiteral(" Partie perdue avec <chat> ")
+        << QByteArray("<chat>=4        \tperdu\t0 ok\t5 faux");
     QTest::newRow("26th press loses even when it uncovers the last letter")
-        << 4 << "bdefgijklmnopqrsuvwxyzcha" "t"
-        << QString::fromUtf8("<chat>=4        \tperdu\t4 ok\t22 faux");
+        << QByteArray("chat;animal\r\n") << 4 << "bdefgijklmnopqrsuvwxyzcha" "t"
+        << QStringLiteral(" Partie perdue avec <chat> ") << QByteArray("<chat>=4        \tperdu\t4 ok\t22 faux");
+    QTest::newRow("accented word shown and logged as drawn, not folded")
+        << QByteArray("\xE9t\xE9;saison chaude\r\n") << 0 << "ebdfgi" << QString::fromUtf8(" Partie perdue avec <été> ")
+        << QByteArray("<\xE9t\xE9>=3         \tperdu\t1 ok\t5 faux");
 }
 
 void TestPartie::partie_perdue()
 {
+    QFETCH(QByteArray, liste);
     QFETCH(int, essais);
     QFETCH(QString, lettres);
+    QFETCH(QByteArray, ligne);
     BancFenetre banc;
-    liste(banc, "chat;animal\r\n");
+    ::liste(banc, liste.toStdString());
     TForm1& f = banc.demarrer();
     f.RadioGroup_nb_essais->setItemIndex(essais);
     QString bandeau;
@@ -181,8 +189,9 @@ void TestPartie::partie_perdue()
     }
     QCOMPARE(banc.vus.size(), 1);
     QVERIFY(banc.vus[0].texte.startsWith(QStringLiteral("\n  Partie perdue ")));
-    QCOMPARE(bandeau, QStringLiteral(" Partie perdue avec <chat> "));
-    QTEST(f.Memo1->ligne(0), "ligne");
+    QTEST(bandeau, "bandeau");
+    banc.arreter();
+    QCOMPARE(QByteArray::fromStdString(banc.lire(banc.fichier_mem())), ligne + "\r\n");
 }
 
 void TestPartie::fin_de_partie_et_recherche_web()

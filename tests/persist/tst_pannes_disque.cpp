@@ -137,8 +137,8 @@ private slots:
     void fichiers_sans_droit_de_lecture();
     void fichiers_en_lecture_seule();
     void fichiers_tenus_par_un_autre_programme();
-    void fichiers_qui_sont_des_dossiers();
-    void dossier_qui_est_un_fichier();
+    void chemins_d_une_autre_nature_data();
+    void chemins_d_une_autre_nature();
 
 private:
     // Puts a settings file and a results log in `dossier`.
@@ -255,7 +255,7 @@ void TestPannesDisque::fichiers_sans_droit_de_lecture()
     QVERIFY(QFile::setPermissions(mem, QFile::WriteOwner));
     a_rendre_accessibles << ini << mem;
     if (QFile(mem).open(QIODevice::ReadOnly))
-        QSKIP("a file without read permission is still read by this user (root): see fichiers_qui_sont_des_dossiers");
+        QSKIP("a file without read permission is still read by this user (root): see chemins_d_une_autre_nature");
 
     std::string texte = "reste";
     QCOMPARE(charger_journal(mem, texte), Lecture::illisible);
@@ -319,39 +319,44 @@ void TestPannesDisque::fichiers_tenus_par_un_autre_programme()
 #endif
 }
 
-// A folder where a file is expected exists but cannot be read, for root too.
-void TestPannesDisque::fichiers_qui_sont_des_dossiers()
+// Faults that hold for root too. A folder where a file is expected exists
+// but cannot be read: it is reported unreadable. A file where the
+// program's folder is expected holds nothing: the log is absent. Either
+// way nothing can be written, and what stood there stays.
+void TestPannesDisque::chemins_d_une_autre_nature_data()
 {
-    const QString dossier = temporaire->path();
+    QTest::addColumn<bool>("fichiers_dossiers");  // else the folder is a file
+    QTest::addColumn<int>("lecture");
+    QTest::newRow("the files are folders") << true << int(Lecture::illisible);
+    QTest::newRow("the program's folder is a file") << false << int(Lecture::absent);
+}
+
+void TestPannesDisque::chemins_d_une_autre_nature()
+{
+    QFETCH(bool, fichiers_dossiers);
+    QFETCH(int, lecture);
+    const QString dossier = temporaire->filePath("programme");
     const QString ini = dossier + "/talvoreen.ini";
     const QString mem = dossier + "/mem_1.txt";
-    QVERIFY(QDir().mkpath(ini + "/dedans"));
-    QVERIFY(QDir().mkpath(mem + "/dedans"));
+    if (fichiers_dossiers) {
+        QVERIFY(QDir().mkpath(ini + "/dedans"));
+        QVERIFY(QDir().mkpath(mem + "/dedans"));
+    } else {
+        QVERIFY(ecrire_octets(dossier, "contenu"));
+    }
 
     std::string texte = "reste";
-    QCOMPARE(charger_journal(mem, texte), Lecture::illisible);
+    QCOMPARE(int(charger_journal(mem, texte)), lecture);
     QVERIFY(texte.empty());
     QVERIFY(!sauver_journal(mem, "x"));
     QCOMPARE(octets(LireParametre(ini, 1)), QByteArray());
     QCOMPARE(EcrireParametre("x", ini, 1), Ecriture::echec);
-    QVERIFY(QFileInfo(ini + "/dedans").isDir());
-    QVERIFY(QFileInfo(mem + "/dedans").isDir());
-}
-
-// The program's folder is a file: nothing can be created in it.
-void TestPannesDisque::dossier_qui_est_un_fichier()
-{
-    const QString faux_dossier = temporaire->filePath("programme");
-    QVERIFY(ecrire_octets(faux_dossier, "contenu"));
-    const QString ini = faux_dossier + "/talvoreen.ini";
-    const QString mem = faux_dossier + "/mem_1.txt";
-
-    QCOMPARE(EcrireParametre("x", ini, 1), Ecriture::echec);
-    QCOMPARE(octets(LireParametre(ini, 1)), QByteArray());
-    QVERIFY(!sauver_journal(mem, "x"));
-    std::string texte;
-    QCOMPARE(charger_journal(mem, texte), Lecture::absent);
-    QCOMPARE(lire_octets(faux_dossier), QByteArray("contenu"));
+    if (fichiers_dossiers) {
+        QVERIFY(QFileInfo(ini + "/dedans").isDir());
+        QVERIFY(QFileInfo(mem + "/dedans").isDir());
+    } else {
+        QCOMPARE(lire_octets(dossier), QByteArray("contenu"));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestPannesDisque)

@@ -27,9 +27,8 @@ private slots:
     void journal_absent();
     void chargement_data();
     void chargement();
-    void lignes_du_joueur_apres_redemarrage();
-    void panneau_vide_donne_fichier_vide();
-    void sauvegarde_remplace_un_contenu_plus_long();
+    void sauvegarde_puis_relecture_data();
+    void sauvegarde_puis_relecture();
     void journal_de_50_mo();
     void chemin_du_journal();
 
@@ -156,37 +155,33 @@ void TestResultats::chargement()
     QCOMPARE(lire_octets(fichier()), panneau);
 }
 
-// The player's own typing around a game line, the last line without a
-// break: a close and a restart read everything back as it was.
-void TestResultats::lignes_du_joueur_apres_redemarrage()
+// What the panel held is the whole file after a save, however the file
+// was before, with nothing else left in the folder, and it reads back the
+// same at the next start.
+void TestResultats::sauvegarde_puis_relecture_data()
 {
-    const std::string panneau = "mes notes : \xE0 revoir\t\"tr\xE8s\" dur\r\n\r\n  <faux mot\r\n"
-                                + ligne_resultat("chat", "gagn\xE9", 4, 1) + "\r\nsans fin";
-    QVERIFY(sauver_journal(journal(), panneau));
-    QCOMPARE(lire_octets(fichier()), octets(panneau));
-
-    std::string relu;
-    QCOMPARE(charger_journal(journal(), relu), Lecture::lu);
-    QCOMPARE(octets(relu), octets(panneau));
+    QTest::addColumn<QByteArray>("avant");  // null: no file yet
+    QTest::addColumn<QByteArray>("panneau");
+    QTest::newRow("player's lines around a game line, the last without a break")
+        << QByteArray() << octets("mes notes : \xE0 revoir\t\"tr\xE8s\" dur\r\n\r\n  <faux mot\r\n"
+                                  + ligne_resultat("chat", "gagn\xE9", 4, 1) + "\r\nsans fin");
+    QTest::newRow("empty panel gives an empty file") << QByteArray("ancien\r\n") << QByteArray("");
+    QTest::newRow("replaces a longer content") << QByteArray(100000, 'a') << QByteArray("court\r\n");
 }
 
-void TestResultats::panneau_vide_donne_fichier_vide()
+void TestResultats::sauvegarde_puis_relecture()
 {
-    QVERIFY(ecrire_octets(fichier(), "ancien\r\n"));
-    QVERIFY(sauver_journal(journal(), ""));
-    QVERIFY(QFileInfo::exists(fichier()));
-    QCOMPARE(lire_octets(fichier()), QByteArray());
-    std::string relu = "x";
-    QCOMPARE(charger_journal(journal(), relu), Lecture::lu);
-    QVERIFY(relu.empty());
-}
-
-void TestResultats::sauvegarde_remplace_un_contenu_plus_long()
-{
-    QVERIFY(ecrire_octets(fichier(), QByteArray(100000, 'a')));
-    QVERIFY(sauver_journal(journal(), "court\r\n"));
-    QCOMPARE(lire_octets(fichier()), QByteArray("court\r\n"));
+    QFETCH(QByteArray, avant);
+    QFETCH(QByteArray, panneau);
+    if (!avant.isNull())
+        QVERIFY(ecrire_octets(fichier(), avant));
+    QVERIFY(sauver_journal(journal(), chaine(panneau)));
+    QCOMPARE(lire_octets(fichier()), panneau);
     QCOMPARE(QDir(dossier->path()).entryList(QDir::Files | QDir::Hidden), QStringList{"mem_1.txt"});
+
+    std::string relu = "reste";
+    QCOMPARE(charger_journal(journal(), relu), Lecture::lu);
+    QCOMPARE(octets(relu), panneau);
 }
 
 void TestResultats::journal_de_50_mo()

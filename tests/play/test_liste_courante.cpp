@@ -29,8 +29,8 @@ private slots:
     void installer_termine_le_mode_extrait();
     void liste_remplacee_encore_lue_ailleurs();
     void tirage_uniforme_avec_sa_definition();
-    void tirage_dans_l_extrait_sans_definition();
-    void liste_vide_garde_la_definition();
+    void tirage_dans_l_extrait_data();
+    void tirage_dans_l_extrait();
     void casse_de_la_liste_data();
     void casse_de_la_liste();
 };
@@ -72,25 +72,31 @@ void TestListeCourante::tirage_uniforme_avec_sa_definition()
         QVERIFY2(n > 850 && n < 1150, mot.c_str());
 }
 
-void TestListeCourante::tirage_dans_l_extrait_sans_definition()
+// The extract has no definitions: a word drawn from it has none; an empty
+// extract draws nothing and leaves the last definition as it was.
+void TestListeCourante::tirage_dans_l_extrait_data()
 {
-    EtatJeu etat = etat_avec("chat;animal\r\n");
-    etat.mode_extrait = true;
-    etat.liste_extrait.clear();
-    etat.liste_extrait.push_back("abri");
-    etat.definition_mot = "animal";
-    QCOMPARE(tirer_mot(etat, 1), std::string("abri"));
-    QVERIFY(etat.definition_mot.empty());
+    QTest::addColumn<QByteArray>("extrait");
+    QTest::addColumn<QByteArray>("mot");
+    QTest::addColumn<QByteArray>("definition");
+    QTest::newRow("drawn from the extract, without a definition") << QByteArray("abri") << QByteArray("abri")
+                                                                   << QByteArray();
+    QTest::newRow("empty extract keeps the definition") << QByteArray() << QByteArray() << QByteArray("garde");
 }
 
-void TestListeCourante::liste_vide_garde_la_definition()
+void TestListeCourante::tirage_dans_l_extrait()
 {
+    QFETCH(QByteArray, extrait);
+    QFETCH(QByteArray, mot);
+    QFETCH(QByteArray, definition);
     EtatJeu etat = etat_avec("chat;animal\r\n");
     etat.mode_extrait = true;
     etat.liste_extrait.clear();
+    if (!extrait.isEmpty())
+        etat.liste_extrait.push_back(extrait.toStdString());
     etat.definition_mot = "garde";
-    QVERIFY(tirer_mot(etat, 1).empty());
-    QCOMPARE(etat.definition_mot, std::string("garde"));
+    QCOMPARE(QByteArray::fromStdString(tirer_mot(etat, 1)), mot);
+    QCOMPARE(QByteArray::fromStdString(etat.definition_mot), definition);
 }
 
 void TestListeCourante::casse_de_la_liste_data()

@@ -28,8 +28,6 @@ class TestStatut : public QObject {
     Q_OBJECT
 
 private slots:
-    void compter_caractere_data();
-    void compter_caractere();
     void essais_data();
     void essais();
     void lettres_incorrectes_data();
@@ -42,28 +40,6 @@ private slots:
     void ajustement_data();
     void ajustement();
 };
-
-void TestStatut::compter_caractere_data()
-{
-    QTest::addColumn<char>("c");
-    QTest::addColumn<QByteArray>("texte");
-    QTest::addColumn<int>("attendu");
-
-    QTest::newRow("absent") << ' ' << QByteArray("chat") << 0;
-    QTest::newRow("every occurrence") << ' ' << QByteArray("pomme de terre ") << 3;
-    QTest::newRow("case matters") << 'a' << QByteArray("AaA") << 1;
-    QTest::newRow("accented byte") << '\xE9' << QByteArray("\xE9t\xE9") << 2;
-    QTest::newRow("255 is the most") << '-' << QByteArray(255, '-') << 255;
-    QTest::newRow("256 wraps to 0") << '-' << QByteArray(256, '-') << 0;
-}
-
-void TestStatut::compter_caractere()
-{
-    QFETCH(char, c);
-    QFETCH(QByteArray, texte);
-    QFETCH(int, attendu);
-    QCOMPARE(int(CompterCaractere(c, octets(texte))), attendu);
-}
 
 void TestStatut::essais_data()
 {

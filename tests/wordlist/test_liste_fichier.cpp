@@ -68,6 +68,8 @@ class TestListeFichier : public QObject {
     Q_OBJECT
 
 private slots:
+    void cleanup() { blocs_recents::definir_duree(blocs_recents::duree_ms); }
+
     void decouper_lignes_data();
     void decouper_lignes();
 
@@ -339,6 +341,7 @@ void TestListeFichier::lue_dans_la_memoire_d_une_liste_liberee()
     const char* apres[] = {apres_1.c_str(), apres_2.c_str(), apres_3.c_str(), apres_4.c_str()};
     const std::size_t taille = 6 * 1024 * 1024;
     blocs_recents::vider();  // nothing kept from the tests before
+    blocs_recents::definir_duree(3600 * 1000);  // however slow the machine
 
     QTemporaryDir dossier;
     const QString premier = dossier.filePath(QStringLiteral("premier.txt"));

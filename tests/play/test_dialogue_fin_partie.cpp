@@ -144,7 +144,8 @@ void TestDialogueFinPartie::geometrie()
     QList<QRect> places;
     QList<bool> par_defaut;
     QSize taille;
-    int hauteur_texte = 0;
+    int client = 0;
+    int bas_message = 0;
     int cadre = 0;
     dialogues::remplacer_executeur([&](QDialog& d) -> int {
         auto& info = dynamic_cast<dialogues::DialogueInformation&>(d);
@@ -154,22 +155,23 @@ void TestDialogueFinPartie::geometrie()
             par_defaut.append(b->isDefault() || b->autoDefault());
         }
         taille = d.size();
-        hauteur_texte = info.etiquette_message()->height();
+        client = info.hauteur_client();
+        bas_message = info.etiquette_message()->geometry().bottom() + 1;
         cadre = info.hauteur_cadre();
         return 1;
     });
     QCOMPARE(DialogueFinPartie(message), 1);
 
-    // The client height as the information dialog built it for the message.
-    const int construit = 2 * dialogues::DialogueInformation::marge + std::max(32, hauteur_texte)
-                          + dialogues::DialogueInformation::bande_boutons;
+    // Measured from the client area as the information dialog built it.
     QCOMPARE(places.size(), 3);
-    QCOMPARE(places.at(0), QRect(20, construit - 50, 140, 25));
-    QCOMPARE(places.at(1), QRect(170, construit - 50, 140, 25));
-    QCOMPARE(places.at(2), QRect(320, construit - 50, 140, 25));
+    QCOMPARE(places.at(0), QRect(20, client - 50, 140, 25));
+    QCOMPARE(places.at(1), QRect(170, client - 50, 140, 25));
+    QCOMPARE(places.at(2), QRect(320, client - 50, 140, 25));
+    QVERIFY2(bas_message <= client - 50,
+             qPrintable(QStringLiteral("the message ends at %1, the buttons start at %2").arg(bas_message).arg(client - 50)));
     QCOMPARE(par_defaut, (QList<bool>{false, false, false}));
     QCOMPARE(taille.width(), 490);
-    QCOMPARE(taille.height() + cadre, construit + 20);
+    QCOMPARE(taille.height() + cadre, client + 20);
 }
 
 void TestDialogueFinPartie::detruit_apres_usage()

@@ -139,10 +139,12 @@ Emplacements emplacements_de(const QString& executable)
 
 QByteArray cle_des_fichiers(const Emplacements& emplacements)
 {
-    // The folder may not exist yet (an installed game's first start).
+    // The folder may not exist yet (an installed game's first start): the
+    // part that exists is resolved, so that the key is the same before and
+    // after the folder is made, through a link as well.
     const std::filesystem::path dossier = chemin_systeme(dossier_de(emplacements.fichier_journal));
     std::error_code erreur;
-    std::filesystem::path chemin = std::filesystem::canonical(dossier, erreur);
+    std::filesystem::path chemin = std::filesystem::weakly_canonical(dossier, erreur);
     if (erreur)
         chemin = std::filesystem::absolute(dossier, erreur).lexically_normal();
     return octets_de_chemin(chemin_de_systeme(chemin));

@@ -100,7 +100,10 @@ public:
         const auto* m = static_cast<const MSG*>(message);
         if (m->hwnd != reinterpret_cast<HWND>(fenetre_->internalWinId()))
             return false;
-        if (m->message == WM_CLOSE) {
+        // The close box and the task bar ask by WM_SYSCOMMAND, which Windows
+        // ignores for a window a modal dialog disables: a close asked while a
+        // press was busy, and read once its dialog is up, would be lost.
+        if (m->message == WM_CLOSE || (m->message == WM_SYSCOMMAND && (m->wParam & 0xFFF0) == SC_CLOSE)) {
             rappel_();
         } else if (m->message == WM_ENDSESSION && m->wParam) {
             // The session ends: the system ends the process as soon as this

@@ -272,7 +272,10 @@ void TestBureau::places_selon_le_cadre()
     }));
     f.Button3Click();
     const int exterieure = bureau::exterieur(bureau::fenetre_de(&f)).width();
+#ifndef _WIN32
+    // (Windows 10 and later show no side borders: there the outer width is the window's.)
     QVERIFY(exterieure > f.width());
+#endif
     QCOMPARE(f.Panel2->x(), (exterieure - f.Panel2->width()) / 2);
 
     int construite = -1, vue = -1;

@@ -56,6 +56,7 @@ bool demarrer_jeu(QProcess& processus, const QString& executable, const QString&
     env.insert(QStringLiteral("USERPROFILE"), QDir::toNativeSeparators(maison));
     env.insert(QStringLiteral("APPDATA"), QDir::toNativeSeparators(maison + QStringLiteral("/AppData/Roaming")));
     env.insert(QStringLiteral("LOCALAPPDATA"), QDir::toNativeSeparators(maison + QStringLiteral("/AppData/Local")));
+    diriger_appdata(maison + QStringLiteral("/AppData/Roaming"));
 #else
     for (const char* v : {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_STATE_HOME"})
         env.remove(QString::fromLatin1(v));

@@ -72,6 +72,12 @@ void fermer(Fenetre fenetre);
 // answered, when the system would end its process. (On X11 a session's end
 // reaches programs by a signal.)
 bool finir_session(Fenetre fenetre);
+
+// Points the user's AppData folder to `dossier` for the programs started
+// from now on, as each user's own registry does (the variables of the
+// environment do not move it); the previous folder is given back when the
+// test ends.
+void diriger_appdata(const QString& dossier);
 #endif
 
 // Asks the window itself to close (WM_DELETE_WINDOW on X11, WM_CLOSE on

@@ -4,10 +4,14 @@
 // The desktop as Windows shows it, read through its own calls.
 #include "bureau.h"
 
+#include <QDir>
 #include <QHash>
 #include <QWidget>
 
 #include <windows.h>
+#include <dwmapi.h>
+
+#include <string>
 
 namespace bureau {
 
@@ -82,8 +86,31 @@ QList<QImage> icones(Fenetre f)
     QList<QImage> images;
     for (const WPARAM genre : {ICON_SMALL, ICON_BIG}) {
         const auto icone = reinterpret_cast<HICON>(SendMessageW(hwnd(f), WM_GETICON, genre, 0));
-        if (icone)
-            images.append(QImage::fromHICON(icone).convertToFormat(QImage::Format_ARGB32));
+        const QImage image = icone ? QImage::fromHICON(icone) : QImage();
+        if (!image.isNull())
+            images.append(image.convertToFormat(QImage::Format_ARGB32));
+    }
+    if (!images.isEmpty())
+        return images;
+    // Wine keeps an icon's handle to the process that made it: the task bar
+    // then shows the one of the window's program, from its executable.
+    DWORD pid = 0;
+    GetWindowThreadProcessId(hwnd(f), &pid);
+    const HANDLE processus = OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, pid);
+    if (!processus)
+        return images;
+    wchar_t chemin[MAX_PATH * 4];
+    DWORD taille = DWORD(std::size(chemin));
+    const bool lu = QueryFullProcessImageNameW(processus, 0, chemin, &taille);
+    CloseHandle(processus);
+    HICON grande = nullptr, petite = nullptr;
+    if (!lu || ExtractIconExW(chemin, 0, &grande, &petite, 1) == 0)
+        return images;
+    for (HICON icone : {petite, grande}) {
+        if (!icone)
+            continue;
+        images.append(QImage::fromHICON(icone).convertToFormat(QImage::Format_ARGB32));
+        DestroyIcon(icone);
     }
     return images;
 }
@@ -108,10 +135,24 @@ QRect client(Fenetre f)
 
 QRect exterieur(Fenetre f)
 {
+    // The frame as Windows 10 and later show it: the window's rectangle
+    // holds side and bottom borders that the desktop's compositor leaves
+    // invisible, and that Qt counts out of the frame. Wine has no such
+    // compositor and draws them: they are taken off as it would.
+    static const bool sous_wine = GetProcAddress(GetModuleHandleW(L"ntdll.dll"), "wine_get_version") != nullptr;
     RECT r{};
+    if (!sous_wine && DwmGetWindowAttribute(hwnd(f), DWMWA_EXTENDED_FRAME_BOUNDS, &r, sizeof r) == S_OK)
+        return QRect(r.left, r.top, r.right - r.left, r.bottom - r.top);
     if (!GetWindowRect(hwnd(f), &r))
         return {};
-    return QRect(r.left, r.top, r.right - r.left, r.bottom - r.top);
+    QRect e(r.left, r.top, r.right - r.left, r.bottom - r.top);
+    if (sous_wine && IsWindowVisible(hwnd(f))) {
+        const QRect c = client(f);
+        const int bord = c.left() - e.left();
+        if (!c.isNull() && bord > 0)
+            e.adjust(bord, 0, -bord, -bord);
+    }
+    return e;
 }
 
 QSize ecran()
@@ -166,6 +207,34 @@ Fenetre premiere_fenetre_affichee(qint64 pid, int ms)
         return f != 0;
     }, ms);
     return f;
+}
+
+void diriger_appdata(const QString& dossier)
+{
+    static const wchar_t cle[] = L"Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\User Shell Folders";
+    // The value as the registry held it at the first call, given back at
+    // the test's end.
+    struct Precedent {
+        std::wstring valeur;
+        bool lu = false;
+        ~Precedent()
+        {
+            if (lu)
+                RegSetKeyValueW(HKEY_CURRENT_USER, cle, L"AppData", REG_EXPAND_SZ, valeur.c_str(),
+                                DWORD((valeur.size() + 1) * sizeof(wchar_t)));
+        }
+    };
+    static Precedent precedent;
+    if (!precedent.lu) {
+        wchar_t valeur[MAX_PATH * 2] = {};
+        DWORD taille = sizeof valeur;
+        precedent.lu = RegGetValueW(HKEY_CURRENT_USER, cle, L"AppData", RRF_RT_REG_EXPAND_SZ | RRF_NOEXPAND, nullptr,
+                                    valeur, &taille) == ERROR_SUCCESS;
+        precedent.valeur = valeur;
+    }
+    const std::wstring valeur = QDir::toNativeSeparators(dossier).toStdWString();
+    RegSetKeyValueW(HKEY_CURRENT_USER, cle, L"AppData", REG_EXPAND_SZ, valeur.c_str(),
+                    DWORD((valeur.size() + 1) * sizeof(wchar_t)));
 }
 
 bool finir_session(Fenetre f)

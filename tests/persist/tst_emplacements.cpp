@@ -179,7 +179,9 @@ void TestEmplacements::donnees_joueur()
 }
 
 // Two folders whose names differ only by a byte that is not UTF-8 hold
-// different files; a link leads to the same files as its target.
+// different files; a link leads to the same files as its target, also to a
+// folder not made yet (an installed game's first start), whose key is then
+// the one it will have once made.
 void TestEmplacements::cle_des_fichiers_par_leurs_octets()
 {
     if (plateforme_courante() == Plateforme::windows)
@@ -202,6 +204,7 @@ void TestEmplacements::cle_des_fichiers_par_leurs_octets()
     QVERIFY(cle(fe) != cle(ff));
     QCOMPARE(cle(base + "/lien"), cle(ff));
     QCOMPARE(cle(ff + "/nouveau"), QByteArray::fromStdString(ff + "/nouveau"));
+    QCOMPARE(cle(base + "/lien/nouveau"), cle(ff + "/nouveau"));
 }
 
 QTEST_GUILESS_MAIN(TestEmplacements)

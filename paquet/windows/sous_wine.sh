@@ -11,6 +11,13 @@ set -euo pipefail
 prefixe=$1
 dossiers=$2
 shift 2
+# Wine's desktop belongs to the X display of the prefix's first program, and
+# a prefix's programs share it while any of them runs. A test on a private
+# desktop (tests/bureau/sur_bureau.sh) has a prefix of its own, whose
+# programs all end with the test, so that the next one's display is used;
+# the offscreen tests, which run beside it, keep theirs.
+bureau_prive=${TALVOREEN_BUREAU_PRIVE:-}
+[ -n "$bureau_prive" ] && prefixe=$prefixe-bureau
 
 export WINEPREFIX=$prefixe
 export WINEDEBUG=${WINEDEBUG:--all}
@@ -54,4 +61,11 @@ mkdir -p "$(dirname "$prefixe")"
   [ -f "$prefixe/.pret" ] || preparer
 ) 9>"$prefixe.verrou"
 
-exec wine "$@"
+if [ -z "$bureau_prive" ]; then
+  exec wine "$@"
+fi
+code=0
+wine "$@" || code=$?
+wineserver -k 2>/dev/null || true
+wineserver -w 2>/dev/null || true
+exit "$code"

@@ -336,8 +336,8 @@ void TestFenetre::ligne_incorrecte_arrete_le_demarrage()
     QFETCH(QString, l3);
     QFETCH(QString, l4);
     QFETCH(QString, l5);
-    QCOMPARE(banc.lire(banc.fichier_ini()), ini_attendu(banc.dossier_octets() + "/listes", "liste.txt",
-                                                         l3.toStdString(), l4.toStdString(), l5.toStdString()));
+    QCOMPARE(banc.lire(banc.fichier_ini()), ini_attendu(banc.dossier_octets("listes"), "liste.txt", l3.toStdString(),
+                                                         l4.toStdString(), l5.toStdString()));
 }
 
 void TestFenetre::liste_manquante_ouvre_le_selecteur()
@@ -438,10 +438,10 @@ void TestFenetre::journal_inaccessible()
         if (v.titre == u"Erreur")
             vues.append(v.texte);
     for (QString& e : erreurs)
-        e = e.arg(banc.fichier_mem());
+        e = e.arg(QDir::toNativeSeparators(banc.fichier_mem()));
     QCOMPARE(vues, erreurs);
     QVERIFY(QFileInfo(dedans).isDir());
-    QVERIFY(banc.lire(banc.fichier_ini()).rfind(banc.dossier_octets() + "/dictionnaires\r\n", 0) == 0);
+    QVERIFY(banc.lire(banc.fichier_ini()).rfind(banc.dossier_octets("dictionnaires") + "\r\n", 0) == 0);
 }
 
 // Every byte value in the log (line breaks already CR LF) comes back

@@ -86,4 +86,7 @@ fi
 # has libdbus start a bus of its own, which writes under the tested HOME and
 # outlives the test.
 export QT_QPA_PLATFORM=xcb
+# Tells the programs run here that their display is this test's own, which
+# ends with it.
+export TALVOREEN_BUREAU_PRIVE=1
 dbus-run-session -- "$@"

@@ -38,7 +38,7 @@ int main(int argc, char* argv[])
         return 0;
     }
     // The saved list is read on a worker while Qt starts and the window is
-    // built, from the program's path as the window gets it below.
+    // built, from the program's path, which the window gets too.
     lancer_lecture_du_demarrage(executable);
 
     environnement_qt::preparer_plateforme();
@@ -48,7 +48,7 @@ int main(int argc, char* argv[])
     QGuiApplication::setDesktopFileName(QStringLiteral("org.talvoreen.Talvoreen"));
     environnement_qt::charger_traductions(application);
     environnement_qt::reglages_qt_sans_fichier();
-    TForm1 Form1(chemin_executable());
+    TForm1 Form1(executable);
     // The session may end while a start-up dialog is up: the window then
     // closed with its saves, and is not shown again.
     if (Form1.fermee())

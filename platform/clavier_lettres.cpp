@@ -4,6 +4,8 @@
 #include "platform/clavier_lettres.h"
 
 #include "platform/accessibilite.h"
+#include "wordlist/cp1252.h"
+#include "wordlist/texte.h"
 
 #include <QFocusEvent>
 #include <QKeyEvent>
@@ -11,6 +13,7 @@
 
 #include <cstdlib>
 #include <limits>
+#include <string>
 
 ClavierLettres::ClavierLettres(QWidget* parent) : Panneau(parent)
 {
@@ -149,12 +152,17 @@ Panneau* ClavierLettres::lettre_tapee(const QString& texte) const
 {
     if (texte.size() != 1)
         return nullptr;
-    // é, è, ç... stand for their plain letter, as in the word played.
-    const QChar c = texte.normalized(QString::NormalizationForm_D).at(0).toUpper();
-    if (c < u'A' || c > u'Z')
+    bool complet = false;
+    const std::string octet = depuis_qstring(texte, &complet);
+    if (!complet)
+        return nullptr;
+    // é, è, ç... stand for their plain letter by the game's own folding,
+    // the one that uncovers them in the word played.
+    const char c = majuscules_ascii(SansAccents(octet)).front();
+    if (c < 'A' || c > 'Z')
         return nullptr;
     for (Panneau* p : lettres())
-        if (p->caption().toUpper() == c)
+        if (p->caption().toUpper() == QChar(c))
             return p;
     return nullptr;
 }

@@ -6,8 +6,8 @@
 // The letters are the panels it holds, in the order they were made. While
 // the keyboard has the focus, one of them is the current letter: drawn with
 // the focus frame and told to screen readers as the focused object.
-//  - a typed letter (accents ignored: é is E) becomes the current one and is
-//    pressed, unless it was played already;
+//  - a typed letter (accents folded as the game folds them: é is E) becomes
+//    the current one and is pressed, unless it was played already;
 //  - the arrows move the current letter (left and right in the order, up and
 //    down to the nearest letter of the row above or below), Home and End go
 //    to the first and the last;

@@ -246,6 +246,7 @@ void TForm1::FormCreate()
         for (int i = 0; i < int(std::size(couleurs_personnalisees)); ++i)
             QColorDialog::setCustomColor(i, QColor::fromRgb(couleurs_personnalisees[i]));
 
+        lignes_reprises_[2] = true;
         appliquer_couleur_fond(couleur_valeur(
             EntierOuDefaut(LireParametre(etat.fichier_parametres, 5), valeur_fond_depart)));
 
@@ -280,12 +281,17 @@ void TForm1::restaurer_parametres(const QString& dossier_listes)
         if (!est_fichier(etat.chemin_liste))
             SpeedButton1Click(SpeedButton1);
         Label15->setText(etat.nom_liste);
+        // A line is the window's from here on, even when it is no number:
+        // the close then writes the window's value over the bad one.
+        lignes_reprises_[0] = true;
         RadioGroup_longueur_mot->setItemIndex(EntierOuDefaut(LireParametre(fichier, 3), 0));
+        lignes_reprises_[1] = true;
         RadioGroup_nb_essais->setItemIndex(EntierOuDefaut(LireParametre(fichier, 4), 0));
     } else {
         etat.repertoire_liste = dossier_listes;
         etat.nom_liste = vers_qstring(liste_par_defaut);
         etat.chemin_liste = joindre_chemin(etat.repertoire_liste, etat.nom_liste);
+        lignes_reprises_ = {true, true, true};
         sauver_parametres();
     }
 }
@@ -295,9 +301,9 @@ void TForm1::sauver_parametres()
     Parametres p;
     p.repertoire_liste = etat.repertoire_liste;
     p.nom_liste = etat.nom_liste;
-    p.longueur = RadioGroup_longueur_mot->itemIndex();
-    p.essais = RadioGroup_nb_essais->itemIndex();
-    p.couleur = valeur_couleur(couleur_fond_);
+    p.longueur = lignes_reprises_[0] ? std::optional(RadioGroup_longueur_mot->itemIndex()) : std::nullopt;
+    p.essais = lignes_reprises_[1] ? std::optional(RadioGroup_nb_essais->itemIndex()) : std::nullopt;
+    p.couleur = lignes_reprises_[2] ? std::optional(valeur_couleur(couleur_fond_)) : std::nullopt;
     SauverParametres(etat.fichier_parametres, p);
 }
 
@@ -312,15 +318,23 @@ void TForm1::FormClose()
                 QStringLiteral("Les r\u00e9sultats de cette partie n'ont pas \u00e9t\u00e9 enregistr\u00e9s : "
                                "le fichier\n%1\nn'a pas pu \u00eatre lu au d\u00e9marrage et reste tel quel.")
                     .arg(chemin_mem));
-    } else {
-        QString texte = Memo1->texte_exact();
-        const std::string octets = depuis_qstring(texte.replace(QLatin1Char('\n'), QStringLiteral("\r\n")));
-        if (!sauver_journal(chemin_mem, octets))
-            dialogues::message_erreur(
-                QStringLiteral("Impossible d'enregistrer les r\u00e9sultats dans le fichier :\n%1")
-                    .arg(chemin_mem));
+    } else if (!enregistrer_journal()) {
+        dialogues::message_erreur(
+            QStringLiteral("Impossible d'enregistrer les r\u00e9sultats dans le fichier :\n%1").arg(chemin_mem));
     }
     sauver_parametres();
+}
+
+// The log on disk follows the results panel through the session, so that a
+// crash or a power cut loses no finished game: the same bytes the close
+// writes. A log that could not be read at start is left as it is.
+bool TForm1::enregistrer_journal()
+{
+    if (journal_illisible_)
+        return false;
+    QString texte = Memo1->texte_exact();
+    return sauver_journal(etat.fichier_journal,
+                          depuis_qstring(texte.replace(QLatin1Char('\n'), QStringLiteral("\r\n"))));
 }
 
 void TForm1::closeEvent(QCloseEvent* event)
@@ -416,6 +430,7 @@ void TForm1::FormDblClick()
     }
     ColorDialog1->setCurrentColor(derniere_couleur_choisie_);
     if (dialogues::choisir_couleur(*ColorDialog1)) {
+        lignes_reprises_[2] = true;
         derniere_couleur_choisie_ = ColorDialog1->currentColor();
         appliquer_couleur_fond(derniere_couleur_choisie_);
     }
@@ -470,7 +485,7 @@ void TForm1::Panel_tirage_new_motClick(QObject* Sender)
     // A closed window draws no more words and shows no more dialogs.
     if (etat.liste_mots.empty() || ferme_)
         return;
-    const bool quitter_l_extrait = quitter_extrait_apres_la_partie(etat);
+    const bool quitter_l_extrait = quitter_extrait_apres_la_partie(etat, RadioGroup_nb_essais->itemIndex());
 
     if (Sender == Panel_tirage_new_mot) {
         systeme::curseur_sablier();
@@ -531,6 +546,7 @@ void TForm1::Panel_tirage_new_motClick(QObject* Sender)
 
 void TForm1::RadioGroup_nb_essaisClick(QObject* Sender)
 {
+    lignes_reprises_[1] = true;
     etat.resultat_partie.clear();
     Panel_tirage_new_motClick(Sender);
 }
@@ -567,6 +583,8 @@ void TForm1::PanelClick(QObject* Sender)
     CentrerLabel(Label5);
     Label_definition->show();
     Memo1->ajouter_ligne(q(ligne_resultat(etat.mot_tire, etat.resultat_partie, etat.nb_reussis, etat.nb_rates)));
+    // A failure is told at the close, which writes the log again.
+    enregistrer_journal();
     Panel_tirage_new_motClick(Sender);
 }
 
@@ -689,6 +707,7 @@ void TForm1::SpeedButton1Click(QObject* Sender)
 
 void TForm1::RadioGroup_longueur_motClick(QObject* Sender)
 {
+    lignes_reprises_[0] = true;
     ChargerListe(etat.chemin_liste);
     etat.resultat_partie.clear();
     Panel_tirage_new_motClick(Sender);
@@ -791,21 +810,26 @@ void TForm1::Button_jouer_avec_extraitClick(QObject* Sender)
         etat.motif_extrait = std::string(rogner_controles(depuis_qstring(commencant)));
     }
     etat.resultat_partie.clear();
+    const int partie_avant = etat.numero_partie;
     Panel_tirage_new_motClick(Sender);
-    if (ferme_ || !etat.mode_extrait)
+    // The second pass is the first word's: when the first pass decided that
+    // game, the word now played has had its own pass.
+    if (ferme_ || !etat.mode_extrait || etat.numero_partie > partie_avant + 1)
         return;
     etat.nb_reussis = 0;
     presser_le_motif();
 }
 
-// Presses the pattern's characters, as long as the pattern is played: a game
-// these presses end may leave the extract, or close the window.
+// Presses the pattern's characters for the game being played, as long as
+// the pattern is played: a game these presses end gives way to the next
+// word (which gets its own pass), may leave the extract, or close the window.
 void TForm1::presser_le_motif()
 {
     const PressionsDuMotif du_motif(etat);
     const std::string motif = etat.motif_extrait;
+    const int partie = etat.numero_partie;
     for (char c : motif) {
-        if (ferme_ || !etat.mode_extrait)
+        if (ferme_ || !etat.mode_extrait || etat.numero_partie != partie)
             break;
         CliquerLettre(c);
     }
@@ -824,8 +848,10 @@ void TForm1::Button_annulerClick(QObject* Sender)
 
 void TForm1::Button1Click()
 {
-    if (dialogues::confirmer(QStringLiteral("  Effacer le contenu du m\u00e9mo ?\n")))
+    if (dialogues::confirmer(QStringLiteral("  Effacer le contenu du m\u00e9mo ?\n"))) {
         Memo1->clear();
+        enregistrer_journal();
+    }
 }
 
 void TForm1::Memo1DblClick()

@@ -15,6 +15,7 @@
 
 #include <QWidget>
 
+#include <array>
 #include <string>
 
 class ClavierLettres;
@@ -125,6 +126,7 @@ private:
     void relier_evenements();
     void restaurer_parametres(const QString& dossier_listes);
     void sauver_parametres();
+    bool enregistrer_journal();
     void placer_label13();
     void placer_fenetre();
     int largeur_client() const;
@@ -140,5 +142,9 @@ private:
     QColor couleur_fond_;
     QColor derniere_couleur_choisie_ = Qt::black;
     bool journal_illisible_ = false;
+    // Lines 3, 4 and 5 of the settings the window has taken over (restored,
+    // made at a first start, or chosen by the player); the close writes the
+    // others back as the file holds them.
+    std::array<bool, 3> lignes_reprises_{};
     bool ferme_ = false;
 };

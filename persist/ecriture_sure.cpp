@@ -99,6 +99,20 @@ bool tout_ecrire(int fd, std::string_view contenu)
     return true;
 }
 
+// The rename lives in the folder: until the folder itself reaches the disk,
+// a power cut can bring the old file back. A file system that cannot sync a
+// folder (EINVAL) has nothing more to do.
+bool synchroniser_dossier(const std::string& fichier)
+{
+    const std::string dossier = dossier_de(fichier);
+    const int fd = ::open(dossier.empty() ? "." : dossier.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    const bool synchronise = ::fsync(fd) == 0 || errno == EINVAL;
+    ::close(fd);
+    return synchronise;
+}
+
 }  // namespace
 
 bool remplacer_fichier(const QString& chemin, std::string_view contenu)
@@ -123,10 +137,11 @@ bool remplacer_fichier(const QString& chemin, std::string_view contenu)
     // Some file systems only find out at this point that there is no room.
     ecrit = ecrit && ::fsync(fd) == 0;
     ecrit = ::close(fd) == 0 && ecrit;
-    if (ecrit && ::rename(temporaire.c_str(), cible.c_str()) == 0)
-        return true;
-    ::unlink(temporaire.c_str());
-    return false;
+    if (!ecrit || ::rename(temporaire.c_str(), cible.c_str()) != 0) {
+        ::unlink(temporaire.c_str());
+        return false;
+    }
+    return synchroniser_dossier(cible);
 }
 
 #endif

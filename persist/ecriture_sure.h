@@ -9,6 +9,8 @@
 #include <string_view>
 
 // Writes `contenu` to a temporary file beside `chemin`, forces it to the
-// disk, then renames it over `chemin`. Returns false, leaving the old file
-// whole, when any step fails (no room, read-only folder, path not usable).
+// disk, renames it over `chemin`, then forces the folder (which holds the
+// rename) to the disk. Returns false when any step fails: the old file is
+// left whole when the write fails (no room, read-only folder, path not
+// usable), and the new one stays in place when only the folder's sync does.
 bool remplacer_fichier(const QString& chemin, std::string_view contenu);

@@ -228,6 +228,11 @@ void SauverParametres(const QString& fichier, const Parametres& p)
     // The same ten lines as five EcrireParametre calls in a row, read and
     // replaced once: one flush to the disk at close instead of five, and no
     // half-updated file if the disk fills up between two of them.
+    const auto decimal = [](const auto& nombre) -> std::optional<std::string> {
+        if (!nombre)
+            return std::nullopt;
+        return std::to_string(*nombre);
+    };
     ecrire_lignes(fichier, {valeur_de_chemin(p.repertoire_liste), valeur_de_chemin(p.nom_liste),
-                            std::to_string(p.longueur), std::to_string(p.essais), std::to_string(p.couleur)});
+                            decimal(p.longueur), decimal(p.essais), decimal(p.couleur)});
 }

@@ -69,11 +69,16 @@ QString chemin_de_valeur(const std::string& valeur);
 struct Parametres {
     QString repertoire_liste;
     QString nom_liste;
-    int longueur = 0;   // item of the length group
-    int essais = 0;     // item of the tries group
-    std::int32_t couleur = 11597567;
+    // Lines 3 to 5. No value: the window has not taken that line over (the
+    // session ended while a start-up dialog was up, before the line was
+    // restored), and the line stays as the file holds it rather than
+    // becoming the window's design value.
+    std::optional<int> longueur = 0;   // item of the length group
+    std::optional<int> essais = 0;     // item of the tries group
+    std::optional<std::int32_t> couleur = 11597567;
 };
 
-// Writes lines 1 to 5 from the values: the file EcrireParametre would leave
-// after five calls, lines 1 to 5 in order, written in one replacement.
+// Writes lines 1 to 5 from the values (a line 3 to 5 without value kept as
+// it is): the file EcrireParametre would leave after five calls, lines 1 to
+// 5 in order, written in one replacement.
 void SauverParametres(const QString& fichier, const Parametres& p);

@@ -28,6 +28,8 @@ struct EtatJeu {
     int nb_reussis = 0;
     int nb_rates = 0;
     int lettres_restantes = 0;       // presses left, 26 at each new word
+    int numero_partie = 0;           // games set up so far: presses made for
+                                     // one game can tell it has given way
 
     bool liste_en_minuscules = false;
     bool mode_extrait = false;

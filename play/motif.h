@@ -4,11 +4,13 @@
 #pragma once
 // The letters the program presses for an extract's pattern: at each word
 // drawn from the extract, and a second time for the first word when play
-// with the extract starts. A game those presses decide, won or lost, was
-// never the player's: a one-word extract whose word holds only the
-// pattern's letters wins itself at every draw, dialog after dialog, and a
-// pattern of 13 letters or more spends the 26 presses of the first word
-// before the player can press one. After the dialog of such a game, play
+// with the extract starts. Those presses can decide a game, won or lost, that
+// was never the player's: a pattern of 13 letters or more spends the first
+// word's 26 presses in its two passes, and a word that holds only the
+// pattern's letters wins itself at every draw. Such a game is logged and
+// play goes on with the next word, which gets one pass only. Where no word
+// of the extract can outlast one pass, going on would be an endless chain of
+// games the program plays by itself: after the dialog of such a game, play
 // leaves the extract, as "annuler" does.
 
 #include "play/etat_jeu.h"
@@ -27,8 +29,10 @@ private:
 
 // Returns whether play leaves the extract once the dialog of the game that
 // has just ended is answered: that game was decided by the pattern's own
-// presses. Asked when the next word is requested from inside that press.
-bool quitter_extrait_apres_la_partie(const EtatJeu& etat);
+// presses, and one pass of the pattern would decide the game on every word
+// of the extract, under the tries rule `choix_essais` (an item of the tries
+// group). Asked when the next word is requested from inside that press.
+bool quitter_extrait_apres_la_partie(const EtatJeu& etat, int choix_essais);
 
 // Leaves the extract: the next words come from the whole list.
 void quitter_extrait(EtatJeu& etat);

@@ -110,6 +110,7 @@ void preparer_nouveau_mot(EtatJeu& etat, int choix_essais)
     etat.nb_rates = 0;
     etat.lettres_incorrectes.clear();
     etat.lettres_restantes = nombre_panneaux;
+    ++etat.numero_partie;
 }
 
 Casse verifier_casse(const EtatJeu& etat)

@@ -21,7 +21,8 @@ int essais_pour_choix(int choix, const std::string& mot_sans_accents, int preced
 std::string ConstruireMasque(const EtatJeu& etat);
 
 // Sets the state up for a newly drawn word (mot_tire already set): fold,
-// empty the letters, build the mask, tries from the group's item, counters.
+// empty the letters, build the mask, tries from the group's item, counters;
+// counts one more game.
 void preparer_nouveau_mot(EtatJeu& etat, int choix_essais);
 
 enum class Casse { correcte, attendue_majuscule, attendue_minuscule };

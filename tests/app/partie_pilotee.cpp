@@ -4,11 +4,13 @@
 // The game played without a player, for the tests that wait for the program
 // to end. Arguments: the program's path (its folder holds the lists), or "-"
 // for this program's own path as the game finds it (a copy placed in the
-// game's folder), a starts-with pattern whose extract is played at once, and
-// optionally "continuer". Every end-of-game dialog is answered "Quitter" (or
-// "Continuer"), and every confirmation "&Oui". Prints "pret" once the extract
-// is played if the window is still open, then, at the program's end, the
-// number of end-of-game dialogs shown.
+// game's folder), a starts-with pattern whose extract is played at once
+// (none when empty), then optionally "continuer" and "parties=N". Every
+// end-of-game dialog is answered "Quitter" (or "Continuer"), and every
+// confirmation "&Oui". Prints "pret" once the extract is played if the
+// window is still open; with "parties=N", then plays N games by pressing the
+// letters from A on, and prints "joue" with the window still open. At the
+// program's end, it prints the number of end-of-game dialogs shown.
 #include "app/Unit1.h"
 #include "persist/chemins.h"
 #include "persist/emplacements.h"
@@ -20,6 +22,7 @@
 #include <QTimer>
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 int main(int argc, char* argv[])
@@ -27,7 +30,14 @@ int main(int argc, char* argv[])
     QApplication application(argc, argv);
     if (argc < 3)
         return 2;
-    const int fin_de_partie = argc > 3 && std::strcmp(argv[3], "continuer") == 0 ? 1 : 3;
+    int fin_de_partie = 3;
+    int parties = 0;
+    for (int i = 3; i < argc; ++i) {
+        if (std::strcmp(argv[i], "continuer") == 0)
+            fin_de_partie = 1;
+        else if (std::strncmp(argv[i], "parties=", 8) == 0)
+            parties = std::atoi(argv[i] + 8);
+    }
     int fins_de_partie = 0;
     dialogues::remplacer_executeur([&](QDialog& d) {
         if (qobject_cast<dialogues::DialogueInformation*>(&d)) {
@@ -41,11 +51,21 @@ int main(int argc, char* argv[])
     fenetre.show();
     const QString motif = QString::fromLocal8Bit(argv[2]);
     QTimer::singleShot(0, &fenetre, [&] {
-        fenetre.Edit_commencant_par->setText(motif);
-        fenetre.Button_extraitClick(fenetre.Button_extrait);
-        fenetre.Button_jouer_avec_extraitClick(fenetre.Button_jouer_avec_extrait);
-        if (!fenetre.fermee()) {
-            std::puts("pret");
+        if (!motif.isEmpty()) {
+            fenetre.Edit_commencant_par->setText(motif);
+            fenetre.Button_extraitClick(fenetre.Button_extrait);
+            fenetre.Button_jouer_avec_extraitClick(fenetre.Button_jouer_avec_extrait);
+        }
+        if (fenetre.fermee())
+            return;
+        std::puts("pret");
+        std::fflush(stdout);
+        // Every game ends within its 26 presses.
+        for (int n = 0; n < parties && !fenetre.fermee(); ++n)
+            for (char c = 'A'; c <= 'Z' && fins_de_partie == n && !fenetre.fermee(); ++c)
+                fenetre.CliquerLettre(c);
+        if (parties > 0 && !fenetre.fermee()) {
+            std::puts("joue");
             std::fflush(stdout);
         }
     });

@@ -303,12 +303,13 @@ void TestFenetre::ligne_incorrecte_arrete_le_demarrage_data()
     QTest::addColumn<int>("ligne");
     QTest::addColumn<QString>("valeur");
     // Lines 3 to 5 written at the close: what was read before the bad line,
-    // the layout's choice or the first colour from it on.
+    // the layout's choice or the first colour in its place, and the lines
+    // after it, never restored, as the file held them.
     QTest::addColumn<QString>("l3");
     QTest::addColumn<QString>("l4");
     QTest::addColumn<QString>("l5");
-    QTest::newRow("line 3 not a number") << 3 << "abc" << "0" << "3" << "11597567";
-    QTest::newRow("line 4 of blanks only") << 4 << "  " << "1" << "3" << "11597567";
+    QTest::newRow("line 3 not a number") << 3 << "abc" << "0" << "2" << "255";
+    QTest::newRow("line 4 of blanks only") << 4 << "  " << "1" << "3" << "255";
     QTest::newRow("line 5 with trailing text") << 5 << "12x" << "1" << "2" << "11597567";
 }
 
@@ -320,7 +321,7 @@ void TestFenetre::ligne_incorrecte_arrete_le_demarrage()
     banc.ecrire(QStringLiteral("listes/liste.txt"), liste_simple);
     const std::string v = valeur.toStdString();
     banc.ecrire_ini(banc.dossier_octets("listes"), "liste.txt", ligne == 3 ? v : "1", ligne == 4 ? v : "2",
-                    ligne == 5 ? v : "11597567");
+                    ligne == 5 ? v : "255");
     TForm1& f = banc.demarrer();
 
     QCOMPARE(banc.vus.size(), 1);

@@ -100,12 +100,14 @@ private slots:
     void extrait_joue_puis_annule();
     void extrait_vide();
     void extrait_majuscules_et_caracteres_hors_liste();
-    void extrait_decide_par_son_motif_rend_la_main_data();
-    void extrait_decide_par_son_motif_rend_la_main();
+    void extrait_decide_par_son_motif_data();
+    void extrait_decide_par_son_motif();
     void quitter_pendant_une_chaine_de_victoires();
     void fin_de_session_data();
     void fin_de_session();
+    void fin_de_session_pendant_le_demarrage_data();
     void fin_de_session_pendant_le_demarrage();
+    void parties_sur_le_disque_des_leur_fin();
 };
 
 void TestPartie::partie_gagnee()
@@ -502,29 +504,40 @@ void TestPartie::extrait_majuscules_et_caracteres_hors_liste()
     QCOMPARE(f.Label24->text(), QStringLiteral("n = 0"));
 }
 
-// A game decided by the pattern's own presses was never the player's: a
-// one-word extract whose word holds only the pattern's letters wins itself at
-// every draw, and a pattern of 13 letters spends the first word's 26 presses
-// in its two passes. Either way: one dialog, one line, then play goes back to
-// the whole list, and the word drawn next is the player's to play.
-void TestPartie::extrait_decide_par_son_motif_rend_la_main_data()
+// A game decided by the pattern's own presses was never the player's; it
+// gets one dialog and one line. A pattern of 13 letters spends the first
+// word's 26 presses in its two passes, but each later word gets one pass and
+// leaves 13 presses to play: play goes on in the extract. A one-word extract
+// whose word holds only the pattern's letters would win itself at every
+// draw: play goes back to the whole list.
+void TestPartie::extrait_decide_par_son_motif_data()
 {
     QTest::addColumn<std::string>("liste_du_jeu");
     QTest::addColumn<QString>("motif");
     QTest::addColumn<QString>("ligne");
-    QTest::newRow("won by the presses made for the word")
+    QTest::addColumn<bool>("reste_dans_l_extrait");
+    QTest::addColumn<int>("lettres_restantes");
+    QTest::addColumn<QString>("masque");  // of the word played next in the extract
+    QTest::newRow("won by the presses made for every word: the whole list comes back")
         << std::string("chat;animal\r\nchien;ami\r\nloup;sauvage\r\n") << QStringLiteral("chat")
-        << QString::fromUtf8("<chat>=4        \tgagné\t4 ok\t0 faux");
-    QTest::newRow("lost by the second pass, 26 presses spent")
+        << QString::fromUtf8("<chat>=4        \tgagné\t4 ok\t0 faux") << false << 26 << QString();
+    QTest::newRow("lost by the second pass: the next word is played with 13 presses left")
         << std::string("dangereusement;avec danger\r\nchien;ami\r\nloup;sauvage\r\n")
-        << QStringLiteral("dangereusemen") << QStringLiteral("<dangereusement>=14\tperdu\t13 ok\t0 faux");
+        << QStringLiteral("dangereusemen") << QStringLiteral("<dangereusement>=14\tperdu\t13 ok\t0 faux") << true << 13
+        << QStringLiteral(" d a n g e r e u s e m e n _");
+    QTest::newRow("lost in the middle of the second pass: its rest is not pressed on the next word")
+        << std::string("anticonstitutionnellement;contre\r\nchien;ami\r\n") << QStringLiteral("anticonstituti")
+        << QStringLiteral("<anticonstitutionnellement>=25\tperdu\t12 ok\t0 faux") << true << 12
+        << QStringLiteral(" a n t i c o n s t i t u t i o n n _ _ _ _ _ _ n t");
 }
 
-void TestPartie::extrait_decide_par_son_motif_rend_la_main()
+void TestPartie::extrait_decide_par_son_motif()
 {
     QFETCH(std::string, liste_du_jeu);
     QFETCH(QString, motif);
     QFETCH(QString, ligne);
+    QFETCH(bool, reste_dans_l_extrait);
+    QFETCH(int, lettres_restantes);
     BancFenetre banc;
     liste(banc, liste_du_jeu);
     TForm1& f = banc.demarrer();
@@ -537,10 +550,18 @@ void TestPartie::extrait_decide_par_son_motif_rend_la_main()
     QCOMPARE(banc.vus.size(), 1);
     QCOMPARE(f.Memo1->nombre_lignes(), 1);
     QCOMPARE(f.Memo1->ligne(0), ligne);
-    QVERIFY(!f.etat.mode_extrait);
-    QCOMPARE(f.Label15->text(), QStringLiteral("mini liste 1461 mots.txt"));
-    QCOMPARE(f.etat.lettres_restantes, 26);
-    QVERIFY(f.etat.lettres_trouvees.empty());
+    QCOMPARE(f.etat.mode_extrait, reste_dans_l_extrait);
+    QCOMPARE(f.Label15->text().startsWith(QStringLiteral("mini liste 1461 mots.txt extrait")), reste_dans_l_extrait);
+    QCOMPARE(f.etat.lettres_restantes, lettres_restantes);
+    if (reste_dans_l_extrait) {
+        // The extract's word again, its pattern's letters pressed once.
+        QFETCH(QString, masque);
+        QCOMPARE(f.Label_masque->text(), masque);
+        QCOMPARE(f.etat.nb_rates, 0);
+        QVERIFY(f.etat.resultat_partie.empty());
+    } else {
+        QVERIFY(f.etat.lettres_trouvees.empty());
+    }
 }
 
 // "Quitter" then "&Oui" in the dialog of a game won by itself: the program
@@ -618,17 +639,40 @@ void TestPartie::fin_de_session()
 #endif
 }
 
+void TestPartie::fin_de_session_pendant_le_demarrage_data()
+{
+    QTest::addColumn<bool>("fichier_vide");
+    QTest::addColumn<std::string>("nom_liste");
+    QTest::addColumn<std::string>("lignes_3_a_5");
+    QTest::addColumn<std::string>("lignes_3_a_5_ecrites");
+    // The bad line is replaced by the window's value; the line after it,
+    // never restored, stays the player's.
+    QTest::newRow("line 4 no number: the error box")
+        << false << std::string("mini liste 1461 mots.txt") << std::string("0\r\nx\r\n255\r\n")
+        << std::string("0\r\n3\r\n255\r\n");
+    QTest::newRow("saved list missing: the list chooser, lines 3 to 5 kept")
+        << false << std::string("absente.txt") << std::string("2\r\n1\r\n255\r\n") << std::string("2\r\n1\r\n255\r\n");
+    QTest::newRow("zero-byte settings file: the list chooser, empty lines kept")
+        << true << std::string() << std::string() << std::string();
+}
+
 // The session ends while a dialog of the start-up is up, before the window
-// was ever shown: the program closes with its saves instead of showing it.
+// was ever shown: the program closes with its saves instead of showing it,
+// and the settings it never got to restore are written back as they were.
 void TestPartie::fin_de_session_pendant_le_demarrage()
 {
 #ifndef Q_OS_UNIX
     QSKIP("signals are POSIX's: a Windows session's end is the desktop test fin_de_session_sous_une_boite");
 #else
+    QFETCH(bool, fichier_vide);
+    QFETCH(std::string, nom_liste);
+    QFETCH(std::string, lignes_3_a_5);
+    QFETCH(std::string, lignes_3_a_5_ecrites);
     QTemporaryDir jeu, maison;
     QVERIFY(ecrire(jeu, QStringLiteral("dictionnaires/mini liste 1461 mots.txt"), "chat;animal\r\n"));
-    // Line 4 is no number: the start-up stops on an error box.
-    QVERIFY(ecrire(jeu, QStringLiteral("talvoreen.ini"), parametres(jeu, "0\r\nx\r\n11597567\r\n", 0)));
+    const std::string dossier = QFile::encodeName(jeu.filePath(QStringLiteral("dictionnaires"))).toStdString();
+    const std::string lignes_1_et_2 = dossier + "\r\n" + nom_liste + "\r\n";
+    QVERIFY(ecrire(jeu, QStringLiteral("talvoreen.ini"), fichier_vide ? std::string() : lignes_1_et_2 + lignes_3_a_5));
     QVERIFY(QFile::copy(QStringLiteral(TALVOREEN_EXECUTABLE), jeu.filePath(QStringLiteral("talvoreen"))));
     QProcess p;
     QVERIFY(demarrer_hors_ecran(p, jeu.filePath(QStringLiteral("talvoreen")), {}, maison.path()));
@@ -641,8 +685,40 @@ void TestPartie::fin_de_session_pendant_le_demarrage()
     QCOMPARE(p.exitCode(), 0);
     QFile ini(jeu.filePath(QStringLiteral("talvoreen.ini")));
     QVERIFY(ini.open(QIODevice::ReadOnly));
-    QCOMPARE(ini.readAll(), QByteArray::fromStdString(parametres(jeu, "0\r\n3\r\n11597567\r\n", 5)));
+    // Ten lines; an empty file's lines 1 and 2 stay empty too.
+    QByteArray attendu = QByteArray::fromStdString(fichier_vide ? std::string() : lignes_1_et_2 + lignes_3_a_5_ecrites);
+    while (attendu.count('\n') < 10)
+        attendu += "\r\n";
+    QCOMPARE(ini.readAll(), attendu);
 #endif
+}
+
+// Every finished game reaches the disk as it ends: a process killed after
+// three games (no close, no saves) leaves their three lines, the bytes a
+// close would have written (the old log's last line had no line end).
+void TestPartie::parties_sur_le_disque_des_leur_fin()
+{
+    QTemporaryDir jeu, maison;
+    QVERIFY(ecrire(jeu, QStringLiteral("mem_1.txt"), "ancienne partie"));
+    QProcess p;
+    QVERIFY(ecrire(jeu, QStringLiteral("dictionnaires/mini liste 1461 mots.txt"), "chat;animal\r\n"));
+    QVERIFY(demarrer_hors_ecran(p, QStringLiteral(TALVOREEN_PARTIE_PILOTEE),
+                                {jeu.filePath(QStringLiteral("talvoreen")), QString(), QStringLiteral("continuer"),
+                                 QStringLiteral("parties=3")},
+                                maison.path()));
+    QVERIFY(QTest::qWaitFor([&] { return p.canReadLine() || p.state() == QProcess::NotRunning; }, 30000));
+    QCOMPARE(p.readLine(), QByteArray("pret\n"));
+    QVERIFY(QTest::qWaitFor([&] { return p.canReadLine() || p.state() == QProcess::NotRunning; }, 30000));
+    QCOMPARE(p.readLine(), QByteArray("joue\n"));
+    p.kill();
+    QVERIFY(p.waitForFinished(30000));
+    QCOMPARE(p.exitStatus(), QProcess::CrashExit);
+
+    // A, C and H hit; B, D, E, F, G and I miss, the sixth miss ending the game.
+    const QByteArray ligne("\r\n<chat>=4        \tperdu\t3 ok\t6 faux");
+    QFile mem(jeu.filePath(QStringLiteral("mem_1.txt")));
+    QVERIFY(mem.open(QIODevice::ReadOnly));
+    QCOMPARE(mem.readAll(), "ancienne partie" + ligne + ligne + ligne);
 }
 
 QTEST_MAIN(TestPartie)

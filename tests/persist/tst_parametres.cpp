@@ -42,6 +42,8 @@ private slots:
     void sauver_premier_demarrage();
     void sauver_garde_lignes_6_a_10();
     void sauver_garde_la_ligne_d_un_chemin_illisible();
+    void sauver_garde_les_lignes_jamais_reprises_data();
+    void sauver_garde_les_lignes_jamais_reprises();
     void chemin_dans_une_ligne_data();
     void chemin_dans_une_ligne();
 
@@ -399,6 +401,36 @@ void TestParametres::sauver_garde_la_ligne_d_un_chemin_illisible()
     p.couleur = 255;
     SauverParametres(ini(), p);
     QCOMPARE(lire_octets(fichier()), dix_lignes({"/ancien", "noms.txt", "3", "4", "255"}));
+}
+
+// Lines the window never took over are written back as the file held them:
+// a player's choices (or empty lines) are not replaced by design values.
+void TestParametres::sauver_garde_les_lignes_jamais_reprises_data()
+{
+    QTest::addColumn<QByteArray>("avant");
+    QTest::addColumn<bool>("longueur_reprise");
+    QTest::addColumn<QByteArray>("apres");
+    QTest::newRow("none taken over")
+        << dix_lignes({"/l", "a.txt", "2", "1", "255", "six"}) << false << dix_lignes({"/l", "a.txt", "2", "1", "255", "six"});
+    QTest::newRow("zero-byte file: empty lines stay empty") << QByteArray() << false << dix_lignes({"/l", "a.txt"});
+    QTest::newRow("line 3 taken over, 4 and 5 kept")
+        << dix_lignes({"/l", "a.txt", "x", "1", "255"}) << true << dix_lignes({"/l", "a.txt", "3", "1", "255"});
+}
+
+void TestParametres::sauver_garde_les_lignes_jamais_reprises()
+{
+    QFETCH(QByteArray, avant);
+    QFETCH(bool, longueur_reprise);
+    QFETCH(QByteArray, apres);
+    QVERIFY(ecrire_octets(fichier(), avant));
+    Parametres p;
+    p.repertoire_liste = QStringLiteral("/l");
+    p.nom_liste = QStringLiteral("a.txt");
+    p.longueur = longueur_reprise ? std::optional<int>(3) : std::nullopt;
+    p.essais = std::nullopt;
+    p.couleur = std::nullopt;
+    SauverParametres(ini(), p);
+    QCOMPARE(lire_octets(fichier()), apres);
 }
 
 void TestParametres::chemin_dans_une_ligne_data()

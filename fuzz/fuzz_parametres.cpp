@@ -4,9 +4,10 @@
 // The settings file on any bytes: every line against the reading done one
 // byte at a time, the lines read at once against the lines read one by one,
 // each line as an integer and as a path, reads that never write, and one
-// write that keeps the nine other lines. The write's line and value come
-// from the input too: line 1 + size % 10, and the first size % 17 bytes, so
-// that a value holding a CR or a character 26 comes up as well.
+// write that keeps the nine other lines. The input's size chooses the rest:
+// how many lines are read at once (12, and size % 13), the line written
+// (1 + size % 10) and its value (the first size % 17 bytes, so that a value
+// holding a CR or a character 26 comes up as well).
 
 #include "dossier_temporaire.h"
 #include "persist/parametres.h"
@@ -120,7 +121,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t t
 
     const std::vector<std::string> attendues = lignes_pas_a_pas(octets);
     const auto attendue = [&](int N) {
-        return N >= 1 && N <= static_cast<int>(attendues.size()) ? attendues[N - 1] : std::string();
+        const auto i = static_cast<std::size_t>(N - 1);
+        return N >= 1 && i < attendues.size() ? attendues[i] : std::string();
     };
     std::vector<std::string> lues;
     for (int N = 0; N <= 12; ++N) {
@@ -130,7 +132,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t t
         verifier_entier(lues.back());
         verifier_chemin(lues.back());
     }
-    for (int n = 0; n <= 12; ++n) {
+    for (const int n : {12, static_cast<int>(taille % 13)}) {
         const std::vector<std::string> ensemble = LireParametres(fichier, n);
         if (ensemble != std::vector<std::string>(lues.begin() + 1, lues.begin() + 1 + n))
             std::abort();

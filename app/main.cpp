@@ -29,13 +29,20 @@ int main(int argc, char* argv[])
     QApplication::setApplicationName(QStringLiteral("Talvoreen"));
     const QString executable = chemin_executable();
     // One game per player's files: a second start brings the running game
-    // to the front and ends, before it has read or written anything.
-    if (instance_unique::reclamer(cle_des_fichiers(emplacements_de(executable)), qgetenv("XDG_ACTIVATION_TOKEN")) ==
-        instance_unique::Reclamation::deja_ouverte) {
-        const QByteArray message =
-            QStringLiteral("talvoreen : le jeu est d\u00e9j\u00e0 ouvert, sa fen\u00eatre revient devant.\n").toLocal8Bit();
-        std::fputs(message.constData(), stderr);
+    // to the front and ends, before it has read or written anything. A start
+    // that cannot tell whether a game runs ends too, saying why.
+    switch (instance_unique::reclamer(cle_des_fichiers(emplacements_de(executable)), qgetenv("XDG_ACTIVATION_TOKEN"))) {
+    case instance_unique::Reclamation::obtenue:
+        break;
+    case instance_unique::Reclamation::deja_ouverte:
+        std::fputs(QStringLiteral("talvoreen : le jeu est d\u00e9j\u00e0 ouvert, sa fen\u00eatre revient devant.\n")
+                       .toLocal8Bit()
+                       .constData(),
+                   stderr);
         return 0;
+    case instance_unique::Reclamation::refusee:
+        std::fputs(("talvoreen : " + instance_unique::motif_du_refus() + u'\n').toLocal8Bit().constData(), stderr);
+        return 1;
     }
     // The saved list is read on a worker while Qt starts and the window is
     // built, from the program's path, which the window gets too.

@@ -6,6 +6,7 @@
 #ifdef __linux__
 
 #include <QCryptographicHash>
+#include <QFile>
 #include <QPointer>
 #include <QSocketNotifier>
 #include <QThread>
@@ -15,7 +16,9 @@
 
 #include <fcntl.h>
 
+#include <sys/file.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
 
@@ -27,23 +30,84 @@ namespace {
 constexpr qsizetype jeton_max = 4096;
 
 int ecoute = -1;
+int verrou = -1;
+int dossier = -1;
+QByteArray nom_prise;
+QString motif;
 std::function<void(const QByteArray&)> rappel_courant;
 QPointer<QSocketNotifier> guetteur;
 
-// The abstract name: a NUL, then text that no other program uses. The
-// user's number keeps two players of one shared folder apart.
-socklen_t adresse_de(const QByteArray& cle, sockaddr_un& adresse)
+// Opens the folder at `chemin` when it is the user's alone: a folder itself,
+// not a link to one, owned by the user and closed to everyone else. Returns
+// -1 otherwise. Checked on the opened folder, so that what was checked is
+// what is used.
+int ouvrir_si_prive(const QByteArray& chemin)
+{
+    const int fd = ::open(chemin.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0)
+        return -1;
+    struct stat etat {};
+    if (::fstat(fd, &etat) != 0 || !S_ISDIR(etat.st_mode) || etat.st_uid != ::getuid() ||
+        (etat.st_mode & 07777) != 0700) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+// The user's runtime folder, which the system makes for the user alone;
+// without a usable one, a folder of the user's own in the shared temporary
+// folder. There anyone may have made that name first, so anything but a
+// private folder of this user is refused: the start could not tell whether
+// a game of the player runs. Returns the opened folder, or -1 with `motif`
+// set.
+int ouvrir_dossier_prive()
+{
+    const QByteArray execution = qgetenv("XDG_RUNTIME_DIR");
+    if (execution.startsWith('/')) {
+        const int fd = ouvrir_si_prive(execution);
+        if (fd >= 0)
+            return fd;
+    }
+    QByteArray temporaire = qgetenv("TMPDIR");
+    if (!temporaire.startsWith('/'))
+        temporaire = "/tmp";
+    while (temporaire.size() > 1 && temporaire.endsWith('/'))
+        temporaire.chop(1);
+    const QByteArray chemin = temporaire + (temporaire.endsWith('/') ? "" : "/") + "talvoreen-" +
+                              QByteArray::number(::getuid());
+    const QString affiche = QFile::decodeName(chemin);
+    if (::mkdir(chemin.constData(), 0700) != 0 && errno != EEXIST) {
+        motif = QStringLiteral("le jeu ne s'ouvre pas : il ne peut pas cr\u00e9er le dossier %1, o\u00f9 il "
+                               "v\u00e9rifie qu'il n'est pas d\u00e9j\u00e0 ouvert.")
+                    .arg(affiche);
+        return -1;
+    }
+    const int fd = ouvrir_si_prive(chemin);
+    if (fd < 0)
+        motif = QStringLiteral("le jeu ne s'ouvre pas : le dossier %1, o\u00f9 il v\u00e9rifie qu'il "
+                               "n'est pas d\u00e9j\u00e0 ouvert, n'est pas r\u00e9serv\u00e9 \u00e0 ce "
+                               "compte (il doit lui appartenir, en mode 0700).")
+                     .arg(affiche);
+    return fd;
+}
+
+// The socket's name through the opened folder, whose own path may be too
+// long for a socket's address.
+bool adresse_dans(int d, const QByteArray& nom, sockaddr_un& adresse, socklen_t& taille)
 {
     std::memset(&adresse, 0, sizeof adresse);
     adresse.sun_family = AF_UNIX;
-    const QByteArray nom = "talvoreen-" + QByteArray::number(::getuid()) + '-' +
-                           QCryptographicHash::hash(cle, QCryptographicHash::Sha256).toHex();
-    std::memcpy(adresse.sun_path + 1, nom.constData(), std::size_t(nom.size()));
-    return socklen_t(offsetof(sockaddr_un, sun_path) + 1 + std::size_t(nom.size()));
+    const QByteArray chemin = "/proc/self/fd/" + QByteArray::number(d) + '/' + nom;
+    if (std::size_t(chemin.size()) >= sizeof adresse.sun_path)
+        return false;
+    std::memcpy(adresse.sun_path, chemin.constData(), std::size_t(chemin.size()));
+    taille = socklen_t(offsetof(sockaddr_un, sun_path) + std::size_t(chemin.size()) + 1);
+    return true;
 }
 
-// The other end runs as this user. Abstract names carry no permissions, so
-// any user could take a name first: one who is not us is not a game of ours.
+// The other end runs as this user. Only this user (and root) can reach the
+// private folder; a socket there that another user made is not a game of ours.
 bool meme_utilisateur(int fd)
 {
     ucred qui{};
@@ -63,6 +127,27 @@ bool ecrire_tout(int fd, const QByteArray& octets)
         fait += n;
     }
     return true;
+}
+
+// Takes the calls of later starts. A socket left by a holder that was killed
+// is replaced: the lock, not the socket, says who holds the files. Without a
+// socket the claim still holds; later starts then refuse to open instead of
+// reaching this game.
+int ecouter(const sockaddr_un& adresse, socklen_t taille)
+{
+    ::unlinkat(dossier, nom_prise.constData(), 0);
+    // Close-on-exec: a browser or an editor started by the game must not
+    // keep taking calls after the game has ended.
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (fd < 0)
+        return -1;
+    // Calls are taken from the event loop, as many as are waiting.
+    if (::bind(fd, reinterpret_cast<const sockaddr*>(&adresse), taille) != 0 || ::listen(fd, 8) != 0 ||
+        ::fcntl(fd, F_SETFL, O_NONBLOCK) != 0) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
 }
 
 // One call from another start: its token, read as it comes, handed over
@@ -129,46 +214,64 @@ void accepter()
 
 Reclamation reclamer(const QByteArray& cle, const QByteArray& jeton)
 {
+    motif.clear();
+    const int d = ouvrir_dossier_prive();
+    if (d < 0)
+        return Reclamation::refusee;
+    const QByteArray nom = "talvoreen-" + QCryptographicHash::hash(cle, QCryptographicHash::Sha256).toHex();
+    // Close-on-exec, as the socket: the lock lasts as long as this open file,
+    // which a program started by the game must not keep.
+    const int v = ::openat(d, (nom + ".verrou").constData(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
     sockaddr_un adresse;
-    const socklen_t taille = adresse_de(cle, adresse);
-    // A holder that has taken the name but does not listen yet, or one that
-    // is just ending, refuses calls for a moment: tried again for a second.
+    socklen_t taille = 0;
+    const auto lacher = [&] {
+        if (v >= 0)
+            ::close(v);
+        ::close(d);
+    };
+    const auto refuser = [&](const QString& pourquoi) {
+        lacher();
+        motif = pourquoi;
+        return Reclamation::refusee;
+    };
+    const QString sans_verrou =
+        QStringLiteral("le jeu ne s'ouvre pas : il ne peut pas v\u00e9rifier qu'il n'est pas "
+                       "d\u00e9j\u00e0 ouvert, faute de pouvoir poser son verrou dans son dossier priv\u00e9.");
+    if (v < 0 || !adresse_dans(d, nom + ".socket", adresse, taille))
+        return refuser(sans_verrou);
+    // A holder that has taken the lock but does not listen yet, or one that
+    // is just ending, does not answer for a moment: tried again for a second.
     for (int essai = 0; essai < 20; ++essai) {
-        // Close-on-exec: a browser or an editor started by the game must not
-        // keep the name alive after the game has ended.
+        if (::flock(v, LOCK_EX | LOCK_NB) == 0) {
+            verrou = v;
+            dossier = d;
+            nom_prise = nom + ".socket";
+            ecoute = ecouter(adresse, taille);
+            return Reclamation::obtenue;
+        }
+        if (errno != EWOULDBLOCK && errno != EINTR)
+            return refuser(sans_verrou);
         const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-        if (fd < 0)
-            return Reclamation::obtenue;
-        if (::bind(fd, reinterpret_cast<const sockaddr*>(&adresse), taille) == 0) {
-            // Calls are taken from the event loop, as many as are waiting.
-            if (::listen(fd, 8) != 0 || ::fcntl(fd, F_SETFL, O_NONBLOCK) != 0) {
-                ::close(fd);
-                return Reclamation::obtenue;
-            }
-            ecoute = fd;
-            return Reclamation::obtenue;
-        }
-        const int erreur = errno;
-        if (erreur != EADDRINUSE) {
-            // No such sockets on this system: the game runs unguarded.
+        if (fd >= 0 && ::connect(fd, reinterpret_cast<const sockaddr*>(&adresse), taille) == 0 &&
+            meme_utilisateur(fd)) {
+            ecrire_tout(fd, jeton.left(jeton_max));
             ::close(fd);
-            return Reclamation::obtenue;
+            lacher();
+            return Reclamation::deja_ouverte;
         }
-        if (::connect(fd, reinterpret_cast<const sockaddr*>(&adresse), taille) == 0) {
-            const bool notre = meme_utilisateur(fd);
-            if (notre)
-                ecrire_tout(fd, jeton.left(jeton_max));
+        if (fd >= 0)
             ::close(fd);
-            if (notre)
-                return Reclamation::deja_ouverte;
-            return Reclamation::obtenue;
-        }
-        ::close(fd);
         QThread::msleep(50);
     }
-    // A holder that never listens is stuck and will save nothing: the player
-    // gets a window.
-    return Reclamation::obtenue;
+    // The files are held by a game that does not answer: a second window
+    // would save over its games.
+    return refuser(QStringLiteral("le jeu est d\u00e9j\u00e0 ouvert sur ces fichiers mais ne r\u00e9pond pas ; "
+                                  "aucune seconde fen\u00eatre ne s'ouvre."));
+}
+
+QString motif_du_refus()
+{
+    return motif;
 }
 
 void sur_appel(std::function<void(const QByteArray&)> rappel)
@@ -183,9 +286,16 @@ void sur_appel(std::function<void(const QByteArray&)> rappel)
 void liberer()
 {
     delete guetteur;
-    if (ecoute >= 0)
+    // The socket goes while the lock still holds: it is this game's, not a
+    // later holder's.
+    if (ecoute >= 0) {
+        ::unlinkat(dossier, nom_prise.constData(), 0);
         ::close(ecoute);
-    ecoute = -1;
+    }
+    for (int fd : {verrou, dossier})
+        if (fd >= 0)
+            ::close(fd);
+    ecoute = verrou = dossier = -1;
 }
 
 }  // namespace instance_unique
@@ -325,6 +435,11 @@ Reclamation reclamer(const QByteArray& cle, const QByteArray& jeton)
     return Reclamation::obtenue;
 }
 
+QString motif_du_refus()
+{
+    return {};
+}
+
 void sur_appel(std::function<void(const QByteArray&)> rappel)
 {
     rappel_courant = std::move(rappel);
@@ -351,6 +466,11 @@ namespace instance_unique {
 Reclamation reclamer(const QByteArray&, const QByteArray&)
 {
     return Reclamation::obtenue;
+}
+
+QString motif_du_refus()
+{
+    return {};
 }
 
 void sur_appel(std::function<void(const QByteArray&)>) {}

@@ -8,15 +8,23 @@
 // So a second start on the same files does not open a window: it asks the
 // running game to come to the front and ends.
 //
-// On Linux the claim is a socket in the abstract namespace, named after the
-// files and the user: it leaves nothing on the disk and the system drops it
-// with the process, however the process ends. On Windows it is a named
-// mutex of the session, named the same way, which the system drops with the
+// On Linux the claim is a lock (flock) on a file of the user's private
+// runtime folder ($XDG_RUNTIME_DIR, which the system makes for the user
+// alone), or, without one, of a folder talvoreen-<uid> that the game makes
+// for the user alone in the temporary folder ($TMPDIR, or /tmp). No other
+// user can take the lock or plant anything there, and the system drops the
+// lock with the process, however the process ends. Beside it, the holder
+// listens on a socket that later starts call. A temporary folder of that
+// name that is not the user's alone (another user's, a link, open to others)
+// is refused: the start cannot tell whether a game runs, so it opens no
+// window and says why. On Windows the claim is a named mutex of the session,
+// named after the files and the user, which the system drops with the
 // process too; the running game takes calls through a message-only window
 // of that name. Elsewhere nothing is claimed yet (every start gets its
 // window).
 
 #include <QByteArray>
+#include <QString>
 
 #include <functional>
 
@@ -25,6 +33,7 @@ namespace instance_unique {
 enum class Reclamation {
     obtenue,       // this process now holds the files
     deja_ouverte,  // another game of this user holds them; it was asked to come to the front
+    refusee,       // they could not be claimed safely: no window may open (motif_du_refus() says why)
 };
 
 // Claims the files named by `cle` (any bytes that name them: two starts on
@@ -33,6 +42,10 @@ enum class Reclamation {
 // The running game is handed `jeton` (the activation token the desktop gave
 // this start, if any) so that the desktop lets it come to the front.
 Reclamation reclamer(const QByteArray& cle, const QByteArray& jeton = {});
+
+// Returns why the last reclamer() gave refusee, as a line for the player
+// (in French, without the program's name); empty otherwise.
+QString motif_du_refus();
 
 // Calls `rappel` in the event loop, with the token the other start passed,
 // each time another start on the same files asks this game to come to the

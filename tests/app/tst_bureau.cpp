@@ -306,12 +306,20 @@ void TestBureau::un_seul_jeu_par_fichiers_data()
     QTest::addColumn<bool>("installe");
     QTest::addColumn<bool>("meme_copie");
     QTest::addColumn<bool>("meme_maison");
+    QTest::addColumn<QStringList>("environnement");
+    QTest::addColumn<bool>("premier_tue");
     QTest::addColumn<bool>("un_seul");
-    QTest::newRow("a copy started twice") << false << true << true << true;
-    QTest::newRow("a copy started from two homes: its files are beside it") << false << true << false << true;
-    QTest::newRow("two copies") << false << false << true << false;
-    QTest::newRow("the installed game started twice by one player") << true << true << true << true;
-    QTest::newRow("the installed game for two players") << true << true << false << false;
+    QTest::newRow("a copy started twice") << false << true << true << QStringList() << false << true;
+    QTest::newRow("a copy started from two homes: its files are beside it")
+        << false << true << false << QStringList() << false << true;
+    QTest::newRow("two copies") << false << false << true << QStringList() << false << false;
+    QTest::newRow("the installed game started twice by one player")
+        << true << true << true << QStringList() << false << true;
+    QTest::newRow("the installed game for two players") << true << true << false << QStringList() << false << false;
+    QTest::newRow("a copy started twice in a session without a runtime folder")
+        << false << true << true << QStringList{QStringLiteral("XDG_RUNTIME_DIR")} << false << true;
+    QTest::newRow("a copy started twice after its game was killed")
+        << false << true << true << QStringList() << true << true;
 }
 
 void TestBureau::un_seul_jeu_par_fichiers()
@@ -319,6 +327,8 @@ void TestBureau::un_seul_jeu_par_fichiers()
     QFETCH(bool, installe);
     QFETCH(bool, meme_copie);
     QFETCH(bool, meme_maison);
+    QFETCH(QStringList, environnement);
+    QFETCH(bool, premier_tue);
     QFETCH(bool, un_seul);
 
     QTemporaryDir jeu1, jeu2, maison1, maison2;
@@ -332,10 +342,19 @@ void TestBureau::un_seul_jeu_par_fichiers()
     const QString m2 = meme_maison ? maison1.path() : maison2.path();
 
     QProcess a, b;
-    const bureau::Fenetre fa = bureau::lancer_jeu(a, exe1, maison1.path(), 20000);
+    bureau::Fenetre fa = bureau::lancer_jeu(a, exe1, maison1.path(), 20000, environnement);
     QVERIFY(fa);
+    if (premier_tue) {
+        // Ended by the system, with no chance to give its claim up: the next
+        // start gets its window, and the calls of later starts.
+        a.kill();
+        QVERIFY(a.waitForFinished(20000));
+        QCOMPARE(a.exitStatus(), QProcess::CrashExit);
+        fa = bureau::lancer_jeu(a, exe1, maison1.path(), 20000, environnement);
+        QVERIFY2(fa, "the start after a killed game opened no window");
+    }
     if (!un_seul) {
-        const bureau::Fenetre fb = bureau::lancer_jeu(b, exe2, m2, 20000);
+        const bureau::Fenetre fb = bureau::lancer_jeu(b, exe2, m2, 20000, environnement);
         QVERIFY2(fb && fb != fa, "the second game opened no window of its own");
         for (auto [p, f] : {std::pair{&a, fa}, std::pair{&b, fb}}) {
             bureau::fermer(f);
@@ -350,7 +369,7 @@ void TestBureau::un_seul_jeu_par_fichiers()
     const auto tout = [&] { return QList{contenu_sous(jeu1.path()), contenu_sous(maison1.path()), contenu_sous(m2)}; };
     const auto avant = tout();
 
-    bureau::demarrer_jeu(b, exe2, m2);
+    bureau::demarrer_jeu(b, exe2, m2, environnement);
     QVERIFY(b.waitForFinished(20000));
     QCOMPARE(b.exitStatus(), QProcess::NormalExit);
     QCOMPARE(b.exitCode(), 0);

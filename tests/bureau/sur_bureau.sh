@@ -86,6 +86,10 @@ fi
 # has libdbus start a bus of its own, which writes under the tested HOME and
 # outlives the test.
 export QT_QPA_PLATFORM=xcb
+# A desktop session has a runtime folder for its user alone (/run/user/<uid>),
+# where the game claims its player's files.
+mkdir -m 0700 "$travail/execution"
+export XDG_RUNTIME_DIR="$travail/execution"
 # Tells the programs run here that their display is this test's own, which
 # ends with it.
 export TALVOREEN_BUREAU_PRIVE=1

@@ -7,7 +7,9 @@
 #include "platform/instance_unique.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QUuid>
 
@@ -16,10 +18,16 @@ using instance_unique::Reclamation;
 class TestInstanceUnique : public QObject {
     Q_OBJECT
 private slots:
+    // On Linux the claims lie in the user's runtime folder: these tests'
+    // go to one of their own, which goes with them.
+    void initTestCase() { qputenv("XDG_RUNTIME_DIR", QFile::encodeName(execution.path())); }
     void cleanup() { instance_unique::liberer(); }
     void seconde_reclamation_appelle_la_premiere_data();
     void seconde_reclamation_appelle_la_premiere();
     void programme_lance_ne_garde_pas_la_reclamation();
+
+private:
+    QTemporaryDir execution;
 };
 
 namespace {

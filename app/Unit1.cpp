@@ -554,7 +554,7 @@ void TForm1::RadioGroup_nb_essaisClick(QObject* Sender)
 void TForm1::PanelClick(QObject* Sender)
 {
     auto* panneau = qobject_cast<Panneau*>(Sender);
-    if (!panneau || ferme_)
+    if (!panneau || ferme_ || !partie_en_cours(etat))
         return;
 
     panneau->setCouleur(QColor::fromRgb(couleur_panneau_utilise));

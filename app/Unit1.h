@@ -10,6 +10,12 @@
 // Windows-1252 bytes in the state and become QString only when they reach a
 // control (vers_qstring / depuis_qstring). Dialogs and outside programs go
 // through the platform's seams (platform/dialogues.h, platform/lanceur.h).
+//
+// Where it turns back on itself: the press that ends a game runs the whole
+// end of it (results line, dialog, next word) before it returns, and a quit
+// chosen in the dialog closes the window while that press still runs. A
+// press that reaches a game already over, as one a screen reader asked for
+// late can, counts for nothing (partie_en_cours).
 
 #include "play/etat_jeu.h"
 

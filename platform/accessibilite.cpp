@@ -8,6 +8,7 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QApplication>
 
 namespace {
 
@@ -101,10 +102,12 @@ public:
             QAccessibleWidget::doAction(action);
             return;
         }
+        // While a dialog is up the window takes no input: a press asked for
+        // before it opened, or while it is up, is dropped, as a click is.
         QMetaObject::invokeMethod(
             p,
             [p] {
-                if (p->isEnabled())
+                if (p->isEnabled() && !QApplication::activeModalWidget())
                     emit p->clic();
             },
             Qt::QueuedConnection);

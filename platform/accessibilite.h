@@ -16,7 +16,9 @@
 //    labels hold the word being played);
 //  - pressing a panel returns at once, and the press runs right after, from
 //    the event loop: the press that ends a game opens a modal dialog, which
-//    would hold the screen reader waiting until the player answers it.
+//    would hold the screen reader waiting until the player answers it. A
+//    press that runs while a modal dialog is up does nothing: the window
+//    takes no input then.
 
 #include <QString>
 

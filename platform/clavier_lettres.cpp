@@ -4,6 +4,7 @@
 #include "platform/clavier_lettres.h"
 
 #include "platform/accessibilite.h"
+#include "platform/repetition_touches.h"
 #include "wordlist/cp1252.h"
 #include "wordlist/texte.h"
 
@@ -18,6 +19,7 @@
 ClavierLettres::ClavierLettres(QWidget* parent) : Panneau(parent)
 {
     setFocusPolicy(Qt::TabFocus);
+    repetition_touches::suivre();
 }
 
 QList<Panneau*> ClavierLettres::lettres() const
@@ -92,7 +94,7 @@ void ClavierLettres::keyPressEvent(QKeyEvent* event)
     case Qt::Key_Return:
     case Qt::Key_Enter:
         event->accept();
-        if (c && !event->isAutoRepeat() && c->isEnabled())
+        if (c && !repetition_touches::est_repetition(*event) && c->isEnabled())
             emit c->clic();
         return;
     default:
@@ -104,7 +106,7 @@ void ClavierLettres::keyPressEvent(QKeyEvent* event)
         return;
     }
     event->accept();
-    if (event->isAutoRepeat())
+    if (repetition_touches::est_repetition(*event))
         return;
     setCourante(tapee);
     if (tapee->isEnabled())

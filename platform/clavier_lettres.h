@@ -13,7 +13,8 @@
 //    to the first and the last;
 //  - Space and Enter press the current letter.
 // A press is the letter's clic(), as a mouse click gives it. A held key
-// presses once. A click leaves the focus where it was.
+// presses once, however the system repeats it (repetition_touches.h); the
+// arrows, Home and End repeat. A click leaves the focus where it was.
 
 #include "platform/controles.h"
 

@@ -3,6 +3,7 @@
 
 #include "platform/dialogues.h"
 
+#include "platform/repetition_touches.h"
 #include "platform/systeme.h"
 
 #include <QAbstractButton>
@@ -209,6 +210,7 @@ DialogueInformation::DialogueInformation(const QString& message, const QFont& po
     const int contenu = std::max(cote_icone, texte.height());
     hauteur_client_ = marge + contenu + marge + bande_boutons;
     setFixedSize(gauche_texte + largeur_texte + marge, hauteur_client_);
+    repetition_touches::suivre();
 }
 
 int DialogueInformation::hauteur_client() const
@@ -247,6 +249,29 @@ void DialogueInformation::reject()
     done(2);
 }
 
+// Space goes to the button with the focus, Enter and Escape come on to the
+// dialog: a repeat is stopped before either. The key still held from the
+// press that ended the game answers nothing: the player has not read the
+// dialog yet.
+bool DialogueInformation::eventFilter(QObject* objet, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress) {
+        const auto* e = static_cast<QKeyEvent*>(event);
+        switch (e->key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+        case Qt::Key_Space:
+        case Qt::Key_Escape:
+            if (repetition_touches::est_repetition(*e))
+                return true;
+            break;
+        default:
+            break;
+        }
+    }
+    return QDialog::eventFilter(objet, event);
+}
+
 void DialogueInformation::keyPressEvent(QKeyEvent* event)
 {
     switch (event->key()) {
@@ -255,12 +280,6 @@ void DialogueInformation::keyPressEvent(QKeyEvent* event)
         return;
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        // A key still held from the press that ended the game answers nothing:
-        // the player has not read the dialog yet.
-        if (event->isAutoRepeat()) {
-            event->accept();
-            return;
-        }
         if (auto* bouton = qobject_cast<QAbstractButton*>(focusWidget()); bouton && bouton->isEnabled()) {
             event->accept();
             bouton->click();
@@ -276,6 +295,10 @@ void DialogueInformation::keyPressEvent(QKeyEvent* event)
 void DialogueInformation::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
+    // The caller has added its buttons by now.
+    installEventFilter(this);
+    for (QWidget* w : findChildren<QWidget*>())
+        w->installEventFilter(this);
     if (centrer_)
         centrer(*this);
     // The real frame is known only once the window manager has drawn it.

@@ -65,7 +65,9 @@ void message_simple(const QString& texte);
 // its own buttons, placed by hand: there is no layout. Its size is fixed.
 // Like a message box without a cancel button, Escape does nothing, Enter
 // clicks the button that has the focus, and the close box (reject()) ends
-// it with the result 2.
+// it with the result 2. Enter, Space and Escape act only when pressed
+// afresh: the repeats of a key held from before the dialog opened (the one
+// that ended the game) do nothing (repetition_touches.h).
 class DialogueInformation : public QDialog {
     Q_OBJECT
 public:
@@ -97,6 +99,7 @@ public slots:
     void reject() override;
 
 protected:
+    bool eventFilter(QObject* objet, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void showEvent(QShowEvent* event) override;
 

@@ -174,6 +174,11 @@ Issue decider_fin(const EtatJeu& etat)
     return (essais_epuises || pressions_epuisees) ? Issue::perdue : Issue::gagnee;
 }
 
+bool partie_en_cours(const EtatJeu& etat)
+{
+    return verifier_casse(etat) != Casse::correcte || decider_fin(etat) == Issue::en_cours;
+}
+
 std::string texte_resultat(Issue issue)
 {
     switch (issue) {

@@ -45,6 +45,13 @@ enum class Issue { en_cours, gagnee, perdue };
 // Returns whether the game goes on, or is won or lost, after a press.
 Issue decider_fin(const EtatJeu& etat);
 
+// Returns whether a press still counts for the current game: the game goes
+// on. Once it is won or lost, a press that comes late (asked for before the
+// end, or while its dialog is up) belongs to no game. A word the list's case
+// contradicts is never decided: its presses always count, each one showing
+// the case message.
+bool partie_en_cours(const EtatJeu& etat);
+
 // Returns the outcome word kept in resultat_partie: "gagné", "perdu", or
 // empty while the game goes on.
 std::string texte_resultat(Issue issue);

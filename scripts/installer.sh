@@ -11,8 +11,9 @@ paquets=(
   fonts-liberation
   qt6-translations-l10n
   # The window tests that read what the desktop shows: an X server, a window
-  # manager, X properties (xprop, libxcb) and real key presses (xdotool).
-  xvfb openbox x11-utils libxcb1-dev xdotool
+  # manager, X properties (xprop, libxcb) and real key presses (xdotool);
+  # the server's key repeat set as a player's desktop sets it (xset).
+  xvfb openbox x11-utils libxcb1-dev xdotool x11-xserver-utils
   # Their private session bus (dbus-run-session), the session manager they
   # play (libSM, libICE), and whole games played as a screen reader drives
   # them: the accessibility bus and registry, and the AT-SPI bindings of Python.

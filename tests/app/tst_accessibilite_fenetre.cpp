@@ -4,13 +4,15 @@
 // The window as a screen reader gets it: every control named, the word told
 // by none until the game ends, the letters as buttons that say whether they
 // were played and how, the mask letter by letter, and the end-of-game
-// dialog's message and buttons.
+// dialog's message and buttons. A press a screen reader asks for counts only
+// while the game it was asked in goes on and no dialog is up.
 #include "banc_fenetre.h"
 
 #include "app/disposition.h"
 #include "platform/controles.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -21,7 +23,40 @@ private slots:
     void chaque_controle_a_un_nom();
     void le_mot_reste_cache();
     void une_partie_lue();
+    void une_partie_un_dialogue_data();
+    void une_partie_un_dialogue();
+    void pression_pendant_le_message_de_casse();
 };
+
+namespace {
+
+// Asks for the press of a letter as a screen reader does: the action
+// returns at once, the press comes from the event loop.
+void presser_par_le_lecteur(TForm1& f, char lettre)
+{
+    Panneau* p = f.panneaux_lettres().at(lettre - 'a');
+    QAccessibleActionInterface* action = QAccessible::queryAccessibleInterface(p)->actionInterface();
+    QVERIFY(action);
+    action->doAction(QAccessibleActionInterface::pressAction());
+}
+
+// Stands for the modal loop of a dialog: shown modal as exec() shows it, or
+// left unshown (the game's own rule then stands alone), the events handled
+// while it is up, then closed with `reponse`.
+int tenir_le_dialogue(QDialog& d, bool modal, int reponse)
+{
+    if (modal) {
+        d.setWindowModality(Qt::ApplicationModal);
+        d.show();
+        if (QApplication::activeModalWidget() != &d)
+            qWarning("the dialog is not the modal window");
+    }
+    QCoreApplication::processEvents();
+    d.done(reponse);
+    return reponse;
+}
+
+} // namespace
 
 void TestAccessibiliteFenetre::chaque_controle_a_un_nom()
 {
@@ -125,6 +160,77 @@ void TestAccessibiliteFenetre::une_partie_lue()
     QVERIFY2(message.contains(QStringLiteral("chat")), qPrintable(message));
     QCOMPARE(description, message);
     QCOMPARE(boutons, (QStringList{"Continuer", "Recherche WEB du mot", "Quitter"}));
+}
+
+// The winning letter pressed by the screen reader, and another letter either
+// asked for in the same turn or while the end-of-game dialog is up: one
+// dialog, one results line, and the next game starts with nothing played.
+void TestAccessibiliteFenetre::une_partie_un_dialogue_data()
+{
+    QTest::addColumn<bool>("pendant_le_dialogue");  // else asked in the same turn as the winning one
+    QTest::addColumn<bool>("modal");                // the dialog shown modal, as exec() shows it
+    QTest::newRow("two presses in one turn, the dialog modal") << false << true;
+    QTest::newRow("two presses in one turn, the dialog unshown: the game is over") << false << false;
+    QTest::newRow("a press while the dialog is up, modal") << true << true;
+    QTest::newRow("a press while the dialog is up, unshown: the game is over") << true << false;
+}
+
+void TestAccessibiliteFenetre::une_partie_un_dialogue()
+{
+    QFETCH(bool, pendant_le_dialogue);
+    QFETCH(bool, modal);
+    BancFenetre banc;
+    banc.ecrire(QStringLiteral("dictionnaires/mini liste 1461 mots.txt"), "chat;f\xE9lin\r\n");
+    TForm1& f = banc.demarrer();
+    f.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f));
+    for (char c : std::string("cha"))
+        banc.cliquer_lettre(c);
+
+    banc.repondre([&](QDialog& d) {
+        if (pendant_le_dialogue)
+            presser_par_le_lecteur(f, 'z');
+        return tenir_le_dialogue(d, modal, 1);
+    });
+    presser_par_le_lecteur(f, 't');
+    if (!pendant_le_dialogue)
+        presser_par_le_lecteur(f, 'z');
+    QTRY_VERIFY(f.Memo1->nombre_lignes() >= 1);
+    QTest::qWait(50);
+
+    QStringList lignes;
+    for (int i = 0; i < f.Memo1->nombre_lignes(); ++i)
+        lignes << f.Memo1->ligne(i);
+    QCOMPARE(lignes.join(u'|'), QString::fromUtf8("<chat>=4        \tgagn\u00e9\t4 ok\t0 faux"));
+    int fins = 0;
+    for (const DialogueVu& vu : std::as_const(banc.vus))
+        fins += vu.classe == QStringLiteral("dialogues::DialogueInformation");
+    QCOMPARE(fins, 1);
+    QCOMPARE(f.etat.lettres_restantes, 26);
+    QCOMPARE(f.etat.nb_rates, 0);
+    QVERIFY(f.panneaux_lettres().at('z' - 'a')->isEnabled());
+}
+
+// A game the list's case contradicts: the case message is modal too, and a
+// press asked for while it is up makes no second message.
+void TestAccessibiliteFenetre::pression_pendant_le_message_de_casse()
+{
+    BancFenetre banc;
+    banc.ecrire(QStringLiteral("dictionnaires/mini liste 1461 mots.txt"), "\xE0;pr\xE9position\r\n");
+    TForm1& f = banc.demarrer();
+    f.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f));
+    banc.repondre([&](QDialog& d) {
+        presser_par_le_lecteur(f, 'b');
+        return tenir_le_dialogue(d, true, dialogues::Oui);
+    });
+    presser_par_le_lecteur(f, 'a');
+    QTRY_VERIFY(!banc.vus.isEmpty());
+    QTest::qWait(50);
+    QCOMPARE(banc.vus.size(), 1);
+    QCOMPARE(banc.vus[0].titre, QStringLiteral("Erreur"));
+    QCOMPARE(f.etat.lettres_restantes, 25);
+    QVERIFY(f.panneaux_lettres().at('b' - 'a')->isEnabled());
 }
 
 QTEST_MAIN(TestAccessibiliteFenetre)

@@ -4,17 +4,21 @@
 // The game as the desktop shows it, on a real X server with a window
 // manager (or as Windows shows it, under Wine): titles and icon as the
 // desktop reads them, a whole game won by clicks and the files a real run
-// leaves, the Tab chain under real key presses, and the places that depend
-// on the frame the window manager draws.
+// leaves, the Tab chain under real key presses, a key held down through the
+// end of a game, and the places that depend on the frame the window manager
+// draws.
 #include "banc_fenetre.h"
 #include "bureau.h"
 
 #include "app/disposition.h"
 #include "play/dialogue_fin_partie.h"
+#include "platform/clavier_lettres.h"
 #include "platform/controles.h"
 
 #include <QDirIterator>
+#include <QEventLoop>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QRadioButton>
 #include <QTest>
 
@@ -73,6 +77,8 @@ private slots:
     void titres_des_boites();
     void tabulation_data();
     void tabulation();
+    void touche_tenue_en_fin_de_partie_data();
+    void touche_tenue_en_fin_de_partie();
     void places_selon_le_cadre();
     void un_seul_jeu_par_fichiers_data();
     void un_seul_jeu_par_fichiers();
@@ -254,6 +260,113 @@ void TestBureau::tabulation()
         bureau::attendre([&] { return nom_du_focus() == suivant; });
         QCOMPARE(nom_du_focus(), suivant);
     }
+}
+
+// The key that guesses the last letter is held down for 4 s, and the X
+// server repeats it as a player's desktop does: a release and a press at
+// each repeat, the first one 1.2 s after the press (when the dialog is
+// surely up), then 25 a second, most of which Qt reads unmarked. Or it is
+// pressed briefly, its release often reaching the window behind the dialog,
+// where Qt drops it. Either way: one guess, the end-of-game dialog stays up
+// until a fresh press answers it, and the next game starts with nothing
+// played.
+void TestBureau::touche_tenue_en_fin_de_partie_data()
+{
+    QTest::addColumn<QString>("touche");  // xdotool's name
+    QTest::addColumn<int>("tenue");       // seconds held, 0: pressed briefly
+    QTest::newRow("Enter held") << QStringLiteral("Return") << 4;
+    QTest::newRow("Space held") << QStringLiteral("space") << 4;
+    QTest::newRow("Enter pressed briefly") << QStringLiteral("Return") << 0;
+    QTest::newRow("Space pressed briefly") << QStringLiteral("space") << 0;
+}
+
+void TestBureau::touche_tenue_en_fin_de_partie()
+{
+#ifdef _WIN32
+    QSKIP("the X server's own key repeat");
+#else
+    QFETCH(QString, touche);
+    QFETCH(int, tenue);
+    QCOMPARE(QProcess::execute(QStringLiteral("xset"), {QStringLiteral("r"), QStringLiteral("rate"),
+                                                        QStringLiteral("1200"), QStringLiteral("25")}),
+             0);
+    const auto repetition_par_defaut = qScopeGuard(
+        [] { QProcess::execute(QStringLiteral("xset"), {QStringLiteral("r"), QStringLiteral("rate")}); });
+
+    BancFenetre banc;
+    banc.ecrire(QStringLiteral("dictionnaires/mini liste 1461 mots.txt"), "chat;f\xE9lin domestique\r\n");
+    TForm1& f = banc.demarrer();
+    f.show();
+    QVERIFY(QTest::qWaitForWindowActive(&f));
+    f.PanelAlphabet->setFocus(Qt::TabFocusReason);
+    for (const char* lettre : {"c", "h", "a"})
+        QVERIFY(bureau::touche(QString::fromLatin1(lettre)));
+    QVERIFY(bureau::attendre([&] { return f.etat.nb_reussis == 3; }));
+    f.PanelAlphabet->setCourante(f.panneaux_lettres().at('t' - 'a'));
+
+    QProcess appui;
+    // While the key is held, events are handled by a loop that wakes at
+    // each of them, as exec() and the program's own loop do: the X server's
+    // repeats are then read one by one, as a player's game reads them.
+    const auto tant_que_la_touche_est_tenue = [&appui](QDialog* dialogue) {
+        QEventLoop boucle;
+        QObject::connect(&appui, &QProcess::finished, &boucle, &QEventLoop::quit);
+        if (dialogue)
+            QObject::connect(dialogue, &QDialog::finished, &boucle, &QEventLoop::quit);
+        if (appui.state() != QProcess::NotRunning)
+            boucle.exec();
+    };
+    bool montre = false, reste_apres_la_touche = false;
+    int reponse = -1;
+    // Stands for exec(): the dialog shown modal, the events handled while it
+    // is up, and back as soon as it is closed.
+    banc.repondre([&](QDialog& d) {
+        d.setWindowModality(Qt::ApplicationModal);
+        d.show();
+        montre = bureau::attendre([&] { return QApplication::activeWindow() == &d; });
+        tant_que_la_touche_est_tenue(&d);
+        // The key's last release comes to the dialog too.
+        bureau::attendre([&] { return !d.isVisible(); }, 500);
+        reste_apres_la_touche = d.isVisible();
+        if (reste_apres_la_touche) {
+            if (const QString dossier = qEnvironmentVariable("TALVOREEN_CAPTURES"); !dossier.isEmpty())
+                bureau::capture(QRect(QPoint(0, 0), bureau::ecran()))
+                    .save(QStringLiteral("%1/%2 %3 s - dialogue.png").arg(dossier, touche).arg(tenue));
+            bureau::touche(touche);
+            bureau::attendre([&] { return !d.isVisible(); });
+        }
+        reponse = d.result();
+        if (d.isVisible())
+            d.done(1);
+        return reponse;
+    });
+    appui.start(QStringLiteral("xdotool"),
+                tenue > 0 ? QStringList{QStringLiteral("keydown"), touche, QStringLiteral("sleep"),
+                                        QString::number(tenue), QStringLiteral("keyup"), touche}
+                          : QStringList{QStringLiteral("key"), touche});
+    QVERIFY(appui.waitForStarted());
+    tant_que_la_touche_est_tenue(nullptr);
+    QCOMPARE(appui.exitCode(), 0);
+    QVERIFY2(bureau::attendre([&] { return reponse != -1; }, 20000), "no end-of-game dialog");
+    // What the key still sent once the dialog was answered reaches the next game.
+    bureau::attendre([] { return false; }, 500);
+
+    QVERIFY(montre);
+    QVERIFY2(reste_apres_la_touche, "the held key answered the dialog");
+    QCOMPARE(reponse, 1);
+    int fins = 0;
+    for (const DialogueVu& vu : std::as_const(banc.vus))
+        fins += vu.classe == QStringLiteral("dialogues::DialogueInformation");
+    QCOMPARE(fins, 1);
+    QString jouees;
+    for (Panneau* p : f.panneaux_lettres())
+        if (!p->isEnabled())
+            jouees += p->caption();
+    QCOMPARE(jouees, QString());
+    QCOMPARE(f.etat.lettres_restantes, 26);
+    banc.arreter();
+    QCOMPARE(banc.lire(banc.fichier_mem()), std::string("<chat>=4        \tgagn\xE9\t4 ok\t0 faux\r\n"));
+#endif
 }
 
 // The window's outer width places the extract panel; the end-of-game

@@ -6,6 +6,8 @@
 #include "platform/accessibilite.h"
 #include "platform/clavier_lettres.h"
 
+#include "touches_envoyees.h"
+
 #include <QAccessible>
 #include <QApplication>
 #include <QKeyEvent>
@@ -47,6 +49,8 @@ private slots:
     void touches_data();
     void touches();
     void focus_sur_la_lettre_courante();
+    void touche_tenue_data();
+    void touche_tenue();
 };
 
 void TestClavierLettres::touches_data()
@@ -140,6 +144,46 @@ void TestClavierLettres::focus_sur_la_lettre_courante()
     // Back in the keyboard: on the letter left.
     b.clavier.setFocus(Qt::BacktabFocusReason);
     QVERIFY(b.lettre('J')->marqueFocus());
+}
+
+// Keys held down as the X server repeats them, a release and a press at one
+// instant, unmarked: a guess key presses once, the arrows move at each
+// repeat, and a key pressed twice presses twice.
+void TestClavierLettres::touche_tenue_data()
+{
+    QTest::addColumn<char>("depart");
+    QTest::addColumn<int>("touche");
+    QTest::addColumn<QString>("texte");
+    QTest::addColumn<QString>("suite");  // touches_envoyees.h
+    QTest::addColumn<QString>("pressees");
+    QTest::addColumn<char>("courante");
+
+    const QString tenue = QStringLiteral("P100 R1300 P1300 R1340 P1340 R1380 P1380 R2000");
+    QTest::newRow("Enter held presses once") << 'K' << int(Qt::Key_Return) << "\r" << tenue << "K" << 'K';
+    QTest::newRow("Space held presses once") << 'K' << int(Qt::Key_Space) << " " << tenue << "K" << 'K';
+    QTest::newRow("a letter held presses once") << 'A' << int(Qt::Key_E) << "e" << tenue << "E" << 'E';
+    QTest::newRow("Right held moves at each repeat") << 'A' << int(Qt::Key_Right) << "" << tenue << "" << 'E';
+    QTest::newRow("Space pressed twice presses twice")
+        << 'K' << int(Qt::Key_Space) << " " << "P100 R200 P300 R400" << "KK" << 'K';
+}
+
+void TestClavierLettres::touche_tenue()
+{
+    QFETCH(char, depart);
+    QFETCH(int, touche);
+    QFETCH(QString, texte);
+    QFETCH(QString, suite);
+    QFETCH(QString, pressees);
+    QFETCH(char, courante);
+
+    Banc b;
+    b.fenetre.show();
+    QVERIFY(QTest::qWaitForWindowActive(&b.fenetre));
+    b.clavier.setFocus(Qt::TabFocusReason);
+    b.clavier.setCourante(b.lettre(depart));
+    touches_envoyees::envoyer(b.fenetre.windowHandle(), touche, texte, suite);
+    QCOMPARE(b.pressees, pressees);
+    QCOMPARE(b.courante(), courante);
 }
 
 QTEST_MAIN(TestClavierLettres)

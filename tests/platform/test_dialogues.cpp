@@ -5,6 +5,9 @@
 // all answered through the dialog runner.
 
 #include "platform/dialogues.h"
+#include "platform/repetition_touches.h"
+
+#include "touches_envoyees.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -104,6 +107,8 @@ private slots:
     void information_taille_selon_message_data();
     void information_taille_selon_message();
     void information_tailles_imposees();
+    void information_repond_a_une_touche_pressee_pendant_data();
+    void information_repond_a_une_touche_pressee_pendant();
 
     void choix_fichier_accepte_un_nom_absent();
     void choix_fichier_annule();
@@ -115,11 +120,16 @@ private slots:
 void TestDialogues::initTestCase()
 {
     QGuiApplication::setApplicationDisplayName(QStringLiteral("Talvoreen"));
+    // As the game's window does, before any key reaches a dialog.
+    repetition_touches::suivre();
 }
 
 void TestDialogues::cleanup()
 {
     dialogues::remplacer_executeur({});
+    QWindow fenetre;
+    for (int k : {int(Qt::Key_Return), int(Qt::Key_Space)})
+        touches_envoyees::envoyer(&fenetre, k, {}, QStringLiteral("R0"));
 }
 
 void TestDialogues::boite_message_reponse_data()
@@ -288,6 +298,55 @@ void TestDialogues::information_tailles_imposees()
     d.definir_hauteur_exterieure(client + 20);
     QCOMPARE(d.size(), QSize(490, client + 20 - dialogues::DialogueInformation::cadre_nominal));
     QCOMPARE(d.hauteur_client(), client);  // still the height as built
+}
+
+// The key that ended the game may still be held when the dialog opens, and
+// the X server repeats it by a release and a press at one instant: only a
+// key pressed afresh answers it.
+void TestDialogues::information_repond_a_une_touche_pressee_pendant_data()
+{
+    QTest::addColumn<int>("touche");
+    QTest::addColumn<QString>("texte");
+    QTest::addColumn<QString>("avant");    // to the window behind, before it opens (touches_envoyees.h)
+    QTest::addColumn<QString>("pendant");  // to the dialog
+    QTest::addColumn<bool>("repond");
+
+    const int entree = Qt::Key_Return, espace = Qt::Key_Space;
+    QTest::newRow("Enter held from before: its repeats")
+        << entree << "\r" << "P100" << "R1300 P1300 R1340 P1340" << false;
+    QTest::newRow("Enter held from before, released, pressed afresh")
+        << entree << "\r" << "P100" << "R1300 P1300 R2000 P2500" << true;
+    // Qt drops the release that reaches the window behind while the dialog
+    // is up: the next press is the player's.
+    QTest::newRow("Enter pressed before, released unseen, pressed afresh")
+        << entree << "\r" << "P100" << "P1300" << true;
+    QTest::newRow("Enter pressed while it is shown") << entree << "\r" << "" << "P500" << true;
+    QTest::newRow("Space held from before: its repeats, then its release")
+        << espace << " " << "P100" << "R1300 P1300 R1340 P1340 R2000" << false;
+    QTest::newRow("Space held from before, released, pressed afresh")
+        << espace << " " << "P100" << "R1300 P1300 R2000 P2500 R2600" << true;
+}
+
+void TestDialogues::information_repond_a_une_touche_pressee_pendant()
+{
+    QFETCH(int, touche);
+    QFETCH(QString, texte);
+    QFETCH(QString, avant);
+    QFETCH(QString, pendant);
+    QFETCH(bool, repond);
+
+    QWindow derriere;
+    touches_envoyees::envoyer(&derriere, touche, texte, avant);
+    dialogues::DialogueInformation d(QStringLiteral("chat"), QFont());
+    auto* continuer = new QPushButton(QStringLiteral("Continuer"), &d);
+    continuer->setAutoDefault(false);
+    connect(continuer, &QPushButton::clicked, &d, [&d] { d.done(1); });
+    continuer->setFocus();
+    d.show();
+    QVERIFY(QTest::qWaitForWindowActive(&d));
+    touches_envoyees::envoyer(d.windowHandle(), touche, texte, pendant);
+    QCOMPARE(d.isVisible(), !repond);
+    QCOMPARE(d.result(), repond ? 1 : 0);
 }
 
 void TestDialogues::choix_fichier_accepte_un_nom_absent()

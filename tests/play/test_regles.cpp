@@ -69,6 +69,8 @@ private slots:
     void decision();
     void partie_data();
     void partie();
+    void pression_compte_data();
+    void pression_compte();
     void textes_de_fin();
 };
 
@@ -373,6 +375,44 @@ void TestRegles::partie()
         QCOMPARE(p.issue, derniere ? issue : Issue::en_cours);
         QCOMPARE(etat.resultat_partie, derniere ? texte_resultat(issue) : std::string());
     }
+}
+
+// Whether a press still counts, after the presses of `legendes`: while the
+// game goes on, never once it is decided, always on a word the case check
+// refuses (which is never decided, however many presses).
+void TestRegles::pression_compte_data()
+{
+    QTest::addColumn<QByteArray>("mot_tire");
+    QTest::addColumn<bool>("minuscules");
+    QTest::addColumn<int>("choix");
+    QTest::addColumn<QByteArray>("legendes");
+    QTest::addColumn<bool>("compte");
+
+    const QByteArray toutes("abcdefghijklmnopqrstuvwxyz");
+    QTest::newRow("a new word") << QByteArray("chat") << true << 0 << QByteArray() << true;
+    QTest::newRow("a hit and a miss: still going") << QByteArray("chat") << true << 0 << QByteArray("cx") << true;
+    QTest::newRow("won") << QByteArray("chat") << true << 0 << QByteArray("chat") << false;
+    QTest::newRow("lost by the tries") << QByteArray("chat") << true << 0 << QByteArray("vwxyz") << false;
+    QTest::newRow("lost by the 26th press") << QByteArray("wz") << true << choix_sans_limite
+                                            << QByteArray("abcdefghijklmnopqrstuvxywz") << false;
+    QTest::newRow("case contradicted, 26 presses spent")
+        << QByteArray("CHAT") << true << 0 << toutes << true;
+    QTest::newRow("empty word (an empty extract), past 26 presses")
+        << QByteArray() << false << 2 << toutes + "ab" << true;
+}
+
+void TestRegles::pression_compte()
+{
+    QFETCH(QByteArray, mot_tire);
+    QFETCH(bool, minuscules);
+    QFETCH(int, choix);
+    QFETCH(QByteArray, legendes);
+    QFETCH(bool, compte);
+
+    EtatJeu etat = partie_preparee(mot_tire, minuscules, choix);
+    for (char c : legendes)
+        presser_lettre(etat, c, choix == choix_sans_limite);
+    QCOMPARE(partie_en_cours(etat), compte);
 }
 
 void TestRegles::textes_de_fin()

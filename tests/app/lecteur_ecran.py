@@ -174,6 +174,12 @@ class Orca:
     def __init__(self, dossier, env):
         if shutil.which("orca") is None:
             raise Echec("orca manque (scripts/installer.sh l'installe)")
+        # Orca runs once per user on a machine, and will not start beside
+        # another one (the player's own, say).
+        autres = subprocess.run(["pgrep", "-u", str(os.getuid()), "-x", "orca"],
+                                capture_output=True, text=True).stdout.split()
+        if autres:
+            raise Saute(f"un autre Orca tourne pour cet utilisateur (pid {', '.join(autres)})")
         preferences = os.path.join(dossier, "orca")
         os.mkdir(preferences)
         with open(os.path.join(preferences, "orca-customizations.py"), "w") as f:
@@ -181,6 +187,8 @@ class Orca:
         self.journal = os.path.join(dossier, "orca.log")
         self.sortie = open(os.path.join(dossier, "orca.out"), "w+")
         # Never --replace: it ends every Orca of this user on the machine.
+        # Its own words (roles, states) in English, as the steps expect them.
+        env = dict(env, LANGUAGE="en", LC_ALL="C.UTF-8")
         self.processus = subprocess.Popen(
             ["orca", "--disable", "speech,braille", "--user-prefs", preferences, "--debug-file", self.journal],
             env=env, stdout=self.sortie, stderr=subprocess.STDOUT)
@@ -188,11 +196,7 @@ class Orca:
         while "ORCA: Starting registry" not in self.texte():
             if self.processus.poll() is not None:
                 self.sortie.seek(0)
-                dit = self.sortie.read().strip()
-                # Orca runs once per user on a machine.
-                if "already running" in dit:
-                    raise Saute(f"Orca tourne déjà pour cet utilisateur : {dit}")
-                raise Echec(f"Orca s'est arrêté ({self.processus.returncode}) : {dit}")
+                raise Echec(f"Orca s'est arrêté ({self.processus.returncode}) : {self.sortie.read().strip()}")
             if time.monotonic() > fin:
                 self.arreter()
                 raise Echec("Orca ne démarre pas")

@@ -22,6 +22,7 @@
 #include "platform/fin_de_session.h"
 #include "platform/memo_liste.h"
 #include "platform/systeme.h"
+#include "play/annonces.h"
 #include "play/dialogue_fin_partie.h"
 #include "play/liste_courante.h"
 #include "play/motif.h"
@@ -542,6 +543,9 @@ void TForm1::Panel_tirage_new_motClick(QObject* Sender)
         presser_le_motif();
 
     af_resultat_tirage();
+    // Told from the letters, where a screen reader's player guesses.
+    if (Panneau* lettre = PanelAlphabet->courante())
+        accessibilite::annoncer(lettre, q(annonce_nouveau_mot(etat)));
 }
 
 void TForm1::RadioGroup_nb_essaisClick(QObject* Sender)
@@ -562,7 +566,8 @@ void TForm1::PanelClick(QObject* Sender)
     const std::string legende = depuis_qstring(panneau->caption());
     const Pression pression =
         presser_lettre(etat, legende.empty() ? '\0' : legende[0], RadioGroup_nb_essais->itemIndex() == 4);
-    accessibilite::noter_resultat_lettre(panneau, resultat_lettre(pression));
+    accessibilite::noter_resultat_lettre(panneau, q(resultat_lettre(pression)));
+    accessibilite::annoncer(panneau, q(annonce_lettre(etat, pression)));
 
     if (pression.casse != Casse::correcte) {
         // The list's name is a file name: any character the system allows, so it
@@ -594,6 +599,7 @@ void TForm1::af_resultat_tirage()
     Label6->setText(QString::number(etat.nb_reussis));
     Label7->setText(QString::number(etat.nb_rates));
     Label4->setText(q(texte_lettres_incorrectes(etat.lettres_incorrectes)));
+    Label_masque->setAccessibleName(q(lecture_masque(etat.masque)));
     Label_masque->setText(q(etat.masque));
     Label11->setText(q(texte_nombre_lettres(etat.mot_sans_accents)));
     CentrerLabel(Label4);

@@ -3,8 +3,6 @@
 
 #include "app/noms_accessibles.h"
 
-#include "platform/accessibilite.h"
-
 #include <QWidget>
 
 namespace {
@@ -58,13 +56,4 @@ void nommer_controles(QWidget* client)
         if (n.description)
             w->setAccessibleDescription(QString::fromUtf8(n.description));
     }
-    if (auto* masque = client->findChild<QWidget*>(QStringLiteral("Label_masque")))
-        accessibilite::lire_en_masque(masque);
-}
-
-QString resultat_lettre(const Pression& pression)
-{
-    if (pression.casse != Casse::correcte)
-        return {};
-    return pression.dans_le_mot ? QStringLiteral("dans le mot") : QStringLiteral("pas dans le mot");
 }

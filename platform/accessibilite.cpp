@@ -12,9 +12,9 @@
 
 namespace {
 
-const char* const propriete_masque = "talvoreen_lire_en_masque";
 const char* const propriete_lettre = "talvoreen_lire_en_lettre";
 const char* const propriete_resultat = "talvoreen_resultat_lettre";
+const char* const propriete_annonce = "talvoreen_annonce";
 
 // Hidden, or inside a hidden container: what the window would not show
 // even once shown. The window itself may not be shown yet.
@@ -39,7 +39,7 @@ public:
             // An empty label (the outcome before a game ends) says what it is for.
             if (affiche.trimmed().isEmpty())
                 return e->accessibleDescription();
-            return e->property(propriete_masque).toBool() ? accessibilite::lecture_masque(affiche) : affiche;
+            return affiche;
         }
         return QAccessibleWidget::text(t);
     }
@@ -79,6 +79,9 @@ public:
         if (t == QAccessible::Name && p->accessibleName().isEmpty())
             return Etiquette::texte_affiche(p->caption());
         if (t == QAccessible::Description && p->property(propriete_lettre).toBool()) {
+            const QString annonce = p->property(propriete_annonce).toString();
+            if (!annonce.isEmpty())
+                return annonce;
             if (p->isEnabled())
                 return QStringLiteral("lettre \u00e0 jouer");
             const QString resultat = p->property(propriete_resultat).toString();
@@ -114,6 +117,51 @@ public:
     }
 };
 
+// Holds an id of the cache for a moment; stands for no object.
+class Jeton : public QAccessibleInterface {
+public:
+    bool isValid() const override { return true; }
+    QObject* object() const override { return nullptr; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    QAccessibleInterface* parent() const override { return nullptr; }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QString text(QAccessible::Text) const override { return {}; }
+    void setText(QAccessible::Text, const QString&) override {}
+    QRect rect() const override { return {}; }
+    QAccessible::Role role() const override { return QAccessible::NoRole; }
+    QAccessible::State state() const override { return {}; }
+};
+
+// Screen readers speak again the object that has the focus only when the
+// focus comes to it from another: Qt tells them that a description or a
+// name changed without the new text, which they then cannot speak (Orca
+// 43 drops such an event of Qt 6.4). So the control is given a new
+// accessible object, the old one gone, and the focus is told on it: the
+// screen reader presents it afresh, description included. The cache gives
+// again the id it freed last when nothing was made after it, which would
+// be the same object to the screen reader: a token holds the way on.
+void presenter_de_nouveau(QWidget* controle)
+{
+    const QAccessible::Id jeton = QAccessible::registerAccessibleInterface(new Jeton);
+    if (QAccessibleInterface* ancien = QAccessible::queryAccessibleInterface(controle))
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(ancien));
+    QAccessible::deleteAccessibleInterface(jeton);
+    accessibilite::signaler_focus(controle);
+}
+
+// The other letters of the keyboard that holds `lettre`.
+QList<QWidget*> autres_lettres(const QWidget* lettre)
+{
+    QList<QWidget*> autres;
+    if (QWidget* clavier = lettre->parentWidget())
+        for (QWidget* w : clavier->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (w != lettre && w->property(propriete_lettre).toBool())
+                autres << w;
+    return autres;
+}
+
 QAccessibleInterface* fabrique(const QString& classe, QObject* objet)
 {
     if (classe == QLatin1String("Etiquette"))
@@ -136,40 +184,9 @@ void installer()
     Q_UNUSED(fait);
 }
 
-void lire_en_masque(QWidget* etiquette)
-{
-    etiquette->setProperty(propriete_masque, true);
-}
-
 void lire_en_lettre(QWidget* panneau)
 {
     panneau->setProperty(propriete_lettre, true);
-}
-
-QString lecture_masque(const QString& masque)
-{
-    // Anything else (the caption shown before the first word) reads as it is.
-    bool est_masque = masque.size() % 2 == 0 && !masque.isEmpty();
-    for (qsizetype i = 0; est_masque && i < masque.size(); i += 2)
-        est_masque = masque[i] == QLatin1Char(' ');
-    if (!est_masque)
-        return masque;
-    QStringList morceaux;
-    // The mask puts a blank before each character of the word.
-    for (qsizetype i = 1; i < masque.size(); i += 2) {
-        const QChar c = masque[i];
-        if (c == QLatin1Char('_'))
-            morceaux << QStringLiteral("blanc");
-        else if (c == QLatin1Char(' '))
-            morceaux << QStringLiteral("espace");
-        else if (c == QLatin1Char('-'))
-            morceaux << QStringLiteral("tiret");
-        else if (c == QLatin1Char('\''))
-            morceaux << QStringLiteral("apostrophe");
-        else
-            morceaux << QString(c);
-    }
-    return morceaux.join(QStringLiteral(", "));
 }
 
 void noter_resultat_lettre(QWidget* lettre, const QString& resultat)
@@ -179,6 +196,16 @@ void noter_resultat_lettre(QWidget* lettre, const QString& resultat)
         return;
     QAccessibleEvent evenement(lettre, QAccessible::DescriptionChanged);
     QAccessible::updateAccessibility(&evenement);
+}
+
+void annoncer(QWidget* lettre, const QString& annonce)
+{
+    for (QWidget* autre : autres_lettres(lettre))
+        autre->setProperty(propriete_annonce, QVariant());
+    lettre->setProperty(propriete_annonce, annonce);
+    auto* p = qobject_cast<Panneau*>(lettre);
+    if (!annonce.isEmpty() && QAccessible::isActive() && p && p->marqueFocus())
+        presenter_de_nouveau(lettre);
 }
 
 void signaler_nom_change(QWidget* controle)
@@ -191,6 +218,10 @@ void signaler_nom_change(QWidget* controle)
 
 void signaler_focus(QWidget* controle)
 {
+    // An announcement is for the letter it was made on, while the focus stays there.
+    if (controle->property(propriete_lettre).toBool())
+        for (QWidget* autre : autres_lettres(controle))
+            autre->setProperty(propriete_annonce, QVariant());
     if (!QAccessible::isActive())
         return;
     QAccessibleEvent evenement(controle, QAccessible::Focus);

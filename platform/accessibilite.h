@@ -5,11 +5,12 @@
 // What a screen reader gets from the game's own controls. Qt's controls
 // (buttons, radio items, edits, memos, message boxes) describe themselves;
 // the labels and panels drawn by the game get their interfaces here:
-//  - a label reads its text as shown (or, for the mask, its letters and
-//    blanks one by one), and its description while it shows nothing;
+//  - a label reads its text as shown (or the name the window gives it), and
+//    its description while it shows nothing;
 //  - a panel that answers clicks is a button named by its caption; a letter
 //    of the keyboard also says whether it was played, and how that press
-//    went; the current letter of the keyboard is the focused object;
+//    went; the current letter of the keyboard is the focused object, and
+//    the one through which the game tells what changed (an announcement);
 //  - a panel that only holds other controls is a grouping, one that only
 //    shows a caption is a text;
 //  - a label or a panel the player cannot see tells nothing (the hidden
@@ -30,9 +31,6 @@ namespace accessibilite {
 // calling again does nothing.
 void installer();
 
-// Makes a label read as a mask: `lecture_masque` of its text.
-void lire_en_masque(QWidget* etiquette);
-
 // Makes a panel read as a letter of the keyboard: played when disabled.
 void lire_en_lettre(QWidget* panneau);
 
@@ -40,9 +38,11 @@ void lire_en_lettre(QWidget* panneau);
 // being played), and screen readers that it changed, even when the same.
 void noter_resultat_lettre(QWidget* lettre, const QString& resultat);
 
-// Returns how a mask (" c _ a t": a blank, then one character per letter of
-// the word, "_" for a letter not found yet) is read: "c, blanc, a, t".
-QString lecture_masque(const QString& masque);
+// Makes `lettre` (a letter of the keyboard) tell `annonce` as its
+// description, in its own one's stead, until another letter of the keyboard
+// is told focused or given an announcement (empty: none). A screen reader on
+// that letter hears it at once; one elsewhere, when the focus comes to it.
+void annoncer(QWidget* lettre, const QString& annonce);
 
 // Tells screen readers that the text a control reads has changed.
 void signaler_nom_change(QWidget* controle);

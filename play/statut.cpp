@@ -23,6 +23,13 @@ std::string texte_essais(int essais_restants)
     return essais_restants <= essais_affichables ? std::to_string(essais_restants) : "---";
 }
 
+std::string essais_dits(int essais_restants)
+{
+    // The dashes say nothing once spoken.
+    return "essais restants : "
+           + (essais_restants <= essais_affichables ? std::to_string(essais_restants) : "sans limite");
+}
+
 std::string texte_lettres_incorrectes(const std::string& lettres_incorrectes)
 {
     const std::string s = pluriel(lettres_incorrectes.size());

@@ -11,6 +11,10 @@
 // Returns the tries-left text: the number up to 1000, else "---".
 std::string texte_essais(int essais_restants);
 
+// Returns the tries left as a screen reader tells them: "essais restants : 4",
+// or "essais restants : sans limite" where the window shows "---".
+std::string essais_dits(int essais_restants);
+
 // Returns the wrong-letters line.
 std::string texte_lettres_incorrectes(const std::string& lettres_incorrectes);
 

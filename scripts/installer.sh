@@ -18,6 +18,10 @@ paquets=(
   # play (libSM, libICE), and whole games played as a screen reader drives
   # them: the accessibility bus and registry, and the AT-SPI bindings of Python.
   dbus-daemon libsm-dev libice-dev dbus at-spi2-core python3-gi gir1.2-atspi-2.0
+  # What a real screen reader speaks of a game, read from its debug file
+  # (speech off): a screen reader may drop what Qt tells, as Orca drops a
+  # changed description, which the AT-SPI bindings alone do not show.
+  orca
   # The same game under the themes and on the desktops players use: a dark
   # style and a palette tool for the themes, a Wayland compositor and Qt's
   # Wayland plugin.

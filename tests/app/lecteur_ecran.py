@@ -2,17 +2,19 @@
 # SPDX-FileCopyrightText: 2026 The Talvoreen developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Whole games played as a player without sight or without a mouse plays
-them: through what a screen reader gets of the window (AT-SPI), and through
-key presses alone.
+them: through what a screen reader gets of the window (AT-SPI), through key
+presses alone, and with a real screen reader (Orca) listening.
 
 Usage: lecteur_ecran.py TALVOREEN (run by lecteur_ecran.sh). Each row of
 PARTIES starts the game afresh, with a list of one word, and runs its steps.
 Before every step, no object that does not show tells the word or its
-definition. Every accessible action must return within a second: it only
-asks for the press, which the game makes right after. Prints each row's
-outcome and exits 1 when a row failed."""
+definition, and Orca has said the word only in the end-of-game dialog. Every
+accessible action must return within a second: it only asks for the press,
+which the game makes right after. Prints each row's outcome and exits 1 when
+a row failed."""
 
 import os
+import re
 import shutil
 import subprocess
 import sys
@@ -29,14 +31,40 @@ DEFINITION = "mammifère au long cou"
 MASQUE_NEUF = ", ".join(["blanc"] * len(MOT))
 MASQUE_EXTRAIT = "g, i, " + ", ".join(["blanc"] * (len(MOT) - 2))
 LIGNE = (f"<{MOT}>={len(MOT)}", "\tgagné\t")  # the results log's line of a won game
+ESSAIS = 9  # the tries of a first start: one and a half times the word's length
+NOUVEAU_MOT = f"nouveau mot de {len(MOT)} lettres. essais restants : {ESSAIS}"
 ACTION_MAX = 1.0  # seconds: beyond, an action waits on what it started
 ATTENTE = 15.0
+
+
+def masque(trouvees):
+    return ", ".join(c if c in trouvees else "blanc" for c in MOT)
+
+
+def annonce(dans_le_mot, trouvees, essais):
+    """What the letter just guessed tells while the game goes on."""
+    resultat = "dans le mot" if dans_le_mot else "pas dans le mot"
+    return f"{resultat}. mot à deviner : {masque(trouvees)}. essais restants : {essais}"
+
+
+def jusqu_au_dernier(essais, dit):
+    """The letters of MOT after the first, typed one by one up to the last
+    (excluded), each one's announcement checked by the step dit(letter, text)."""
+    pas = []
+    for i, lettre in enumerate(MOT[1:-1], start=1):
+        pas.append(("touches", lettre))
+        pas.append(dit(lettre, annonce(True, MOT[:i + 1], essais)))
+    return pas
+
 
 # Steps:
 #   ("action", nom)             the screen reader presses the showing button nom
 #   ("touches", t, ...)         keys pressed on the X server (xdotool names)
 #   ("tab vers", nom)           Tab until the focused object is named nom
 #   ("focus", nom, description) the focused object, last told focused, is nom
+#   ("annonce", nom, description) since the last keys, a screen reader was told
+#                               the focus is on nom, which says description
+#   ("orca dit", texte, ...)    since the last keys, Orca spoke these, in order
 #   ("lit", description, nom)   the showing object so described reads nom
 #   ("fin de partie",)          the end-of-game dialog is up and active
 #   ("journal", morceau, ...)   the results log holds a line of these pieces
@@ -55,26 +83,39 @@ PARTIES = [
     ("touches", [
         ("focus", "résultats des parties", None),
         ("touches", "shift+Tab"),
-        ("focus", "a", "lettre à jouer"),
+        # The new word, told from the current letter.
+        ("annonce", "a", NOUVEAU_MOT),
         ("touches", "Right"),
         ("focus", "b", "lettre à jouer"),
+        # The current letter pressed where it stands: told again.
+        ("touches", "space"),
+        ("annonce", "b", annonce(False, "", ESSAIS - 1)),
         ("touches", "g"),
-        ("focus", "g", "lettre jouée, dans le mot"),
+        ("annonce", "g", annonce(True, "g", ESSAIS - 1)),
         ("touches", "x"),
+        ("annonce", "x", annonce(False, "g", ESSAIS - 2)),
+        ("lit", "lettres ratées", "2"),
+        # Told once: back on the letter, it says what it keeps of its press.
+        ("touches", "Left"),
+        ("focus", "w", "lettre à jouer"),
+        ("touches", "Right"),
         ("focus", "x", "lettre jouée, pas dans le mot"),
-        ("lit", "lettres ratées", "1"),
-        ("touches", *MOT[1:]),
+        *jusqu_au_dernier(ESSAIS - 2, lambda nom, texte: ("annonce", nom, texte)),
+        ("touches", MOT[-1]),
         ("fin de partie",),
         ("touches", "Return"),
         ("lit", "mot à deviner", MASQUE_NEUF),
         ("journal", *LIGNE),
-        ("focus", "e", "lettre à jouer"),
+        ("annonce", MOT[-1], NOUVEAU_MOT),
         ("touches", "x"),
         ("lit", "lettres ratées", "1"),
         ("touches", "shift+Tab"),
         ("focus", "changer de mot", None),
         ("touches", "space"),
         ("lit", "lettres ratées", "0"),
+        # The word drawn meanwhile, told when the focus comes back to the letters.
+        ("touches", "Tab"),
+        ("annonce", "x", NOUVEAU_MOT),
     ]),
     ("touches, extrait", [
         ("tab vers", "création d'extraits"),
@@ -93,11 +134,91 @@ PARTIES = [
         ("lit", "mot à deviner", MASQUE_EXTRAIT),
         ("journal", *LIGNE),
     ]),
+    # What Orca itself speaks (its debug file's SPEECH OUTPUT lines), keys alone.
+    ("Orca", [
+        ("touches", "shift+Tab"),
+        ("orca dit", "a push button", NOUVEAU_MOT),
+        ("touches", "g"),
+        ("orca dit", "g push button grayed", annonce(True, "g", ESSAIS)),
+        ("touches", "Right"),
+        ("orca dit", "h push button", "lettre à jouer"),
+        ("touches", "space"),
+        ("orca dit", "h push button grayed", annonce(False, "g", ESSAIS - 1)),
+        *jusqu_au_dernier(ESSAIS - 1, lambda nom, texte: ("orca dit", f"{nom} push button grayed", texte)),
+        ("touches", MOT[-1]),
+        ("fin de partie",),
+        ("orca dit", "Partie gagnée"),
+        ("touches", "Return"),
+        ("orca dit", f"{MOT[-1]} push button", NOUVEAU_MOT),
+    ], {"orca": True}),
 ]
 
 
 class Echec(Exception):
     pass
+
+
+class Saute(Exception):
+    """The row cannot run here (said why); it neither passes nor fails."""
+
+
+# Orca writes its debug file through a buffer: lines would wait there, and
+# be lost when it is stopped. Its user customizations run inside it.
+ORCA_LIGNE_A_LIGNE = "import orca.debug\norca.debug.debugFile.reconfigure(line_buffering=True)\n"
+
+
+class Orca:
+    """Orca, the screen reader, run for one game with its speech off: what it
+    would speak, it writes in its debug file (SPEECH OUTPUT lines)."""
+
+    def __init__(self, dossier, env):
+        if shutil.which("orca") is None:
+            raise Echec("orca manque (scripts/installer.sh l'installe)")
+        # Orca runs once per user on a machine, and will not start beside
+        # another one (the player's own, say).
+        autres = subprocess.run(["pgrep", "-u", str(os.getuid()), "-x", "orca"],
+                                capture_output=True, text=True).stdout.split()
+        if autres:
+            raise Saute(f"un autre Orca tourne pour cet utilisateur (pid {', '.join(autres)})")
+        preferences = os.path.join(dossier, "orca")
+        os.mkdir(preferences)
+        with open(os.path.join(preferences, "orca-customizations.py"), "w") as f:
+            f.write(ORCA_LIGNE_A_LIGNE)
+        self.journal = os.path.join(dossier, "orca.log")
+        self.sortie = open(os.path.join(dossier, "orca.out"), "w+")
+        # Never --replace: it ends every Orca of this user on the machine.
+        # Its own words (roles, states) in English, as the steps expect them.
+        env = dict(env, LANGUAGE="en", LC_ALL="C.UTF-8")
+        self.processus = subprocess.Popen(
+            ["orca", "--disable", "speech,braille", "--user-prefs", preferences, "--debug-file", self.journal],
+            env=env, stdout=self.sortie, stderr=subprocess.STDOUT)
+        fin = time.monotonic() + ATTENTE
+        while "ORCA: Starting registry" not in self.texte():
+            if self.processus.poll() is not None:
+                self.sortie.seek(0)
+                raise Echec(f"Orca s'est arrêté ({self.processus.returncode}) : {self.sortie.read().strip()}")
+            if time.monotonic() > fin:
+                self.arreter()
+                raise Echec("Orca ne démarre pas")
+            time.sleep(0.1)
+
+    def texte(self):
+        try:
+            with open(self.journal, encoding="utf-8", errors="replace") as f:
+                return f.read()
+        except FileNotFoundError:
+            return ""
+
+    def paroles(self):
+        # Each is "SPEECH OUTPUT: '<text>'" then the voice, over several
+        # lines for a text that holds line breaks.
+        return re.findall(r"SPEECH OUTPUT: '(.*?)' ?\{", self.texte(), re.DOTALL)
+
+    def arreter(self):
+        # Its own end waits on the desktop it presents: it is not waited for.
+        self.processus.kill()
+        self.processus.wait()
+        self.sortie.close()
 
 
 def etats(o):
@@ -140,7 +261,7 @@ def attendre(condition, quoi):
 
 
 class Jeu:
-    def __init__(self, executable, dossier):
+    def __init__(self, executable, dossier, avec_orca=False):
         os.mkdir(os.path.join(dossier, "dictionnaires"))
         os.mkdir(os.path.join(dossier, "maison"))
         self.executable = os.path.join(dossier, "talvoreen")
@@ -151,6 +272,8 @@ class Jeu:
         for v in ("XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_STATE_HOME"):
             env.pop(v, None)
         env["HOME"] = os.path.join(dossier, "maison")
+        # Started first, Orca follows the game from its first focus.
+        self.orca = Orca(dossier, env) if avec_orca else None
         self.processus = subprocess.Popen([self.executable], env=env)
         try:
             self.application = attendre(self.trouver_application, "le jeu sur le bus d'accessibilité")
@@ -158,10 +281,18 @@ class Jeu:
             # might not have brought up to date yet.
             self.application.set_cache_mask(Atspi.Cache.NONE)
             attendre(lambda: self.objet("label", description="mot à deviner"), "la fenêtre")
+            if self.orca:
+                attendre(lambda: any("résultats des parties" in p for p in self.orca.paroles()),
+                         "Orca sur le jeu")
         except Echec:
             self.processus.kill()
             self.processus.wait()
+            if self.orca:
+                self.orca.arreter()
             raise
+        self.paroles_depuis = 0
+        self.annonces = []  # the objects told focused, in order
+        self.annonces_depuis = 0
         self.dernier_focus = None
         self.touches_pressees = False
         self.ecoute = Atspi.EventListener.new(self.focus_dit)
@@ -178,11 +309,14 @@ class Jeu:
     def focus_dit(self, evenement):
         if evenement.detail1 == 1 and evenement.source.get_process_id() == self.processus.pid:
             self.dernier_focus = evenement.source
+            self.annonces.append(evenement.source)
 
     def arreter(self):
         self.ecoute.deregister("object:state-changed:focused")
         self.processus.kill()
         self.processus.wait()
+        if self.orca:
+            self.orca.arreter()
 
     def objet(self, role, nom=None, description=None):
         for o in tous(self.application):
@@ -224,6 +358,11 @@ class Jeu:
             for texte in (o.get_name(), o.get_description()):
                 if MOT in texte.lower() or DEFINITION in texte:
                     raise Echec(f"un objet caché ({o.get_role_name()}) dit le mot : {texte!r}")
+        # Orca says the word only reading the end-of-game dialog.
+        if self.orca:
+            for p in self.orca.paroles():
+                if MOT in p.lower() and "Partie gagnée" not in p:
+                    raise Echec(f"Orca dit le mot hors du dialogue de fin de partie : {p!r}")
 
     def pas(self, pas):
         genre, *args = pas
@@ -240,6 +379,9 @@ class Jeu:
                 raise Echec(f"l'action sur {args[0]!r} a duré {duree:.2f} s")
         elif genre == "touches":
             self.touches_pressees = True
+            self.annonces_depuis = len(self.annonces)
+            if self.orca:
+                self.paroles_depuis = len(self.orca.paroles())
             for t in args:
                 subprocess.run(["xdotool", "key", "--delay", "60", t], check=True)
         elif genre == "tab vers":
@@ -264,6 +406,29 @@ class Jeu:
             if self.touches_pressees:
                 attendre(lambda: self.dernier_focus is not None and self.dernier_focus.get_name() == nom,
                          f"l'annonce du focus sur {nom!r}")
+        elif genre == "annonce":
+            nom, description = args
+
+            def dite():
+                for o in self.annonces[self.annonces_depuis:]:
+                    try:
+                        if o.get_name() == nom and o.get_description() == description:
+                            return True
+                    except GLib.Error:
+                        pass  # an object gone since
+                return False
+            attendre(dite, f"l'annonce du focus sur {nom!r} disant {description!r}")
+        elif genre == "orca dit":
+            def dit():
+                reste = list(args)
+                for p in self.orca.paroles()[self.paroles_depuis:]:
+                    if reste and reste[0] in p:
+                        reste.pop(0)
+                return not reste
+            try:
+                attendre(dit, f"Orca disant {args!r}")
+            except Echec as e:
+                raise Echec(f"{e}; Orca a dit : {self.orca.paroles()[self.paroles_depuis:]!r}") from None
         elif genre == "lit":
             description, nom = args
             attendre(lambda: self.objet("label", nom, description), f"{description!r} lisant {nom!r}")
@@ -286,10 +451,10 @@ class Jeu:
             raise Echec(f"pas inconnu : {genre}")
 
 
-def jouer(executable, nom, pas):
+def jouer(executable, nom, pas, options):
     with tempfile.TemporaryDirectory() as dossier:
         try:
-            jeu = Jeu(executable, dossier)
+            jeu = Jeu(executable, dossier, avec_orca=options.get("orca", False))
         except Echec as e:
             raise Echec(f"{nom} : au démarrage : {e}") from None
         try:
@@ -309,9 +474,12 @@ def main():
         print(__doc__, file=sys.stderr)
         return 2
     echecs = 0
-    for nom, pas in PARTIES:
+    for nom, pas, *options in PARTIES:
         try:
-            actions = jouer(sys.argv[1], nom, pas)
+            actions = jouer(sys.argv[1], nom, pas, options[0] if options else {})
+        except Saute as e:
+            print(f"SKIP   : {nom} : {e}")
+            continue
         except Echec as e:
             print(f"FAIL   : {e}")
             echecs += 1

@@ -3,9 +3,10 @@
 
 // The window as a screen reader gets it: every control named, the word told
 // by none until the game ends, the letters as buttons that say whether they
-// were played and how, the mask letter by letter, and the end-of-game
-// dialog's message and buttons. A press a screen reader asks for counts only
-// while the game it was asked in goes on and no dialog is up.
+// were played and how, the mask letter by letter, what the current letter
+// tells of a new word and the letter just guessed of the game, and the
+// end-of-game dialog's message and buttons. A press a screen reader asks for
+// counts only while the game it was asked in goes on and no dialog is up.
 #include "banc_fenetre.h"
 
 #include "app/disposition.h"
@@ -125,6 +126,11 @@ void TestAccessibiliteFenetre::une_partie_lue()
         lettres << i->text(QAccessible::Name);
     }
     QCOMPARE(lettres.join(QString()), QStringLiteral("abcdefghijklmnopqrstuvwxyz"));
+    const auto description_lettre = [&](int i) {
+        return QAccessible::queryAccessibleInterface(f.panneaux_lettres()[i])->text(QAccessible::Description);
+    };
+    const QString nouveau_mot = QStringLiteral("nouveau mot de 4 lettres. essais restants : 6");
+    QCOMPARE(description_lettre(0), nouveau_mot);
 
     QAccessibleInterface* masque = QAccessible::queryAccessibleInterface(f.Label_masque);
     QCOMPARE(masque->text(QAccessible::Name), QStringLiteral("blanc, blanc, blanc, blanc"));
@@ -134,8 +140,8 @@ void TestAccessibiliteFenetre::une_partie_lue()
     QAccessibleInterface* a = QAccessible::queryAccessibleInterface(f.panneaux_lettres()[0]);
     QVERIFY(a->state().disabled);
     QCOMPARE(a->text(QAccessible::Description), QStringLiteral("lettre jou\u00e9e, dans le mot"));
-    QCOMPARE(QAccessible::queryAccessibleInterface(f.panneaux_lettres()[25])->text(QAccessible::Description),
-             QStringLiteral("lettre jou\u00e9e, pas dans le mot"));
+    QCOMPARE(description_lettre(25),
+             QStringLiteral("pas dans le mot. mot \u00e0 deviner : blanc, blanc, a, blanc. essais restants : 5"));
     QCOMPARE(QAccessible::queryAccessibleInterface(f.Label7)->text(QAccessible::Name), QStringLiteral("1"));
     QCOMPARE(QAccessible::queryAccessibleInterface(f.Label7)->text(QAccessible::Description),
              QStringLiteral("lettres rat\u00e9es"));
@@ -160,6 +166,10 @@ void TestAccessibiliteFenetre::une_partie_lue()
     QVERIFY2(message.contains(QStringLiteral("chat")), qPrintable(message));
     QCOMPARE(description, message);
     QCOMPARE(boutons, (QStringList{"Continuer", "Recherche WEB du mot", "Quitter"}));
+    // The next word is told from the current letter; the letter that ended
+    // the game tells nothing more.
+    QCOMPARE(description_lettre(0), nouveau_mot);
+    QCOMPARE(description_lettre(19), QStringLiteral("lettre \u00e0 jouer"));
 }
 
 // The winning letter pressed by the screen reader, and another letter either

@@ -15,10 +15,9 @@ class TestAccessibilite : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase();
-    void lecture_du_masque_data();
-    void lecture_du_masque();
     void etiquette();
     void panneau_bouton_de_lettre();
+    void annonce_sur_une_lettre();
     void panneau_sans_clic();
     void cache_ne_dit_rien();
     void elements_du_groupe_radio();
@@ -29,34 +28,11 @@ void TestAccessibilite::initTestCase()
     accessibilite::installer();
 }
 
-void TestAccessibilite::lecture_du_masque_data()
-{
-    QTest::addColumn<QString>("masque");
-    QTest::addColumn<QString>("lecture");
-    QTest::newRow("lettres et blancs") << " c _ a _" << "c, blanc, a, blanc";
-    QTest::newRow("tout caché") << " _ _ _" << "blanc, blanc, blanc";
-    QTest::newRow("espace, tiret, apostrophe")
-        << " a   b - c ' d" << "a, espace, b, tiret, c, apostrophe, d";
-    QTest::newRow("accent") << QStringLiteral(" \u00e9 t \u00e9") << QStringLiteral("\u00e9, t, \u00e9");
-    QTest::newRow("texte qui n'est pas un masque")
-        << QStringLiteral("--------mot \u00e0 deviner---") << QStringLiteral("--------mot \u00e0 deviner---");
-    QTest::newRow("vide") << "" << "";
-}
-
-void TestAccessibilite::lecture_du_masque()
-{
-    QFETCH(QString, masque);
-    QFETCH(QString, lecture);
-    QCOMPARE(accessibilite::lecture_masque(masque), lecture);
-}
-
 void TestAccessibilite::etiquette()
 {
     QWidget fenetre;
-    Etiquette simple(&fenetre), masque(&fenetre), nommee(&fenetre);
+    Etiquette simple(&fenetre), nommee(&fenetre);
     simple.setText(QStringLiteral("&Oui && non"));
-    masque.setText(QStringLiteral(" _ h _"));
-    accessibilite::lire_en_masque(&masque);
     nommee.setText(QStringLiteral("7"));
     nommee.setAccessibleName(QStringLiteral("essais restants"));
 
@@ -64,10 +40,6 @@ void TestAccessibilite::etiquette()
     QVERIFY(i);
     QCOMPARE(i->role(), QAccessible::StaticText);
     QCOMPARE(i->text(QAccessible::Name), QStringLiteral("Oui & non"));
-    QCOMPARE(QAccessible::queryAccessibleInterface(&masque)->text(QAccessible::Name),
-             QStringLiteral("blanc, h, blanc"));
-    masque.setText(QStringLiteral(" c h _"));
-    QCOMPARE(QAccessible::queryAccessibleInterface(&masque)->text(QAccessible::Name), QStringLiteral("c, h, blanc"));
     QCOMPARE(QAccessible::queryAccessibleInterface(&nommee)->text(QAccessible::Name),
              QStringLiteral("essais restants"));
 }
@@ -107,6 +79,46 @@ void TestAccessibilite::panneau_bouton_de_lettre()
 
     lettre.setCaption(QStringLiteral("e"));
     QCOMPARE(i->text(QAccessible::Name), QStringLiteral("e"));
+}
+
+// An announcement is what the letter it was made on says, in its own
+// description's stead, while the focus stays on that letter.
+void TestAccessibilite::annonce_sur_une_lettre()
+{
+    QWidget clavier;
+    Panneau a(&clavier), b(&clavier);
+    for (Panneau* p : {&a, &b}) {
+        p->setCaption(p == &a ? QStringLiteral("a") : QStringLiteral("b"));
+        accessibilite::lire_en_lettre(p);
+    }
+    const auto description = [](Panneau& p) {
+        return QAccessible::queryAccessibleInterface(&p)->text(QAccessible::Description);
+    };
+    const QString nouveau = QStringLiteral("nouveau mot de 6 lettres. essais restants : 9");
+    accessibilite::annoncer(&a, nouveau);
+    QCOMPARE(description(a), nouveau);
+    QCOMPARE(description(b), QStringLiteral("lettre à jouer"));
+    // Told focused again (the keyboard taking the focus back): still there.
+    accessibilite::signaler_focus(&a);
+    QCOMPARE(description(a), nouveau);
+
+    // A press on the other letter: its announcement alone stands.
+    b.setEnabled(false);
+    accessibilite::noter_resultat_lettre(&b, QStringLiteral("dans le mot"));
+    const QString apres = QStringLiteral("dans le mot. mot à deviner : b, blanc. essais restants : 9");
+    accessibilite::annoncer(&b, apres);
+    QCOMPARE(description(b), apres);
+    QCOMPARE(description(a), QStringLiteral("lettre à jouer"));
+
+    // The focus on another letter ends it: the played letter says what it
+    // keeps of its press.
+    accessibilite::signaler_focus(&a);
+    QCOMPARE(description(b), QStringLiteral("lettre jouée, dans le mot"));
+
+    // An empty announcement is none.
+    accessibilite::annoncer(&a, nouveau);
+    accessibilite::annoncer(&a, QString());
+    QCOMPARE(description(a), QStringLiteral("lettre à jouer"));
 }
 
 void TestAccessibilite::panneau_sans_clic()

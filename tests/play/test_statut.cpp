@@ -45,19 +45,22 @@ void TestStatut::essais_data()
 {
     QTest::addColumn<int>("essais");
     QTest::addColumn<QByteArray>("attendu");
+    QTest::addColumn<QByteArray>("dit");  // as a screen reader tells it
 
-    QTest::newRow("none left") << 0 << QByteArray("0");
-    QTest::newRow("a few") << 7 << QByteArray("7");
-    QTest::newRow("1000 still a number") << 1000 << QByteArray("1000");
-    QTest::newRow("1001 shows dashes") << 1001 << QByteArray("---");
-    QTest::newRow("no limit shows dashes") << 9999 << QByteArray("---");
+    QTest::newRow("none left") << 0 << QByteArray("0") << QByteArray("essais restants : 0");
+    QTest::newRow("a few") << 7 << QByteArray("7") << QByteArray("essais restants : 7");
+    QTest::newRow("1000 still a number") << 1000 << QByteArray("1000") << QByteArray("essais restants : 1000");
+    QTest::newRow("1001 shows dashes") << 1001 << QByteArray("---") << QByteArray("essais restants : sans limite");
+    QTest::newRow("no limit shows dashes") << 9999 << QByteArray("---") << QByteArray("essais restants : sans limite");
 }
 
 void TestStatut::essais()
 {
     QFETCH(int, essais);
     QFETCH(QByteArray, attendu);
+    QFETCH(QByteArray, dit);
     QCOMPARE(qoctets(texte_essais(essais)), attendu);
+    QCOMPARE(qoctets(essais_dits(essais)), dit);
 }
 
 void TestStatut::lettres_incorrectes_data()

@@ -1,0 +1,36 @@
+// SPDX-FileCopyrightText: 2026 The Talvoreen developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+// What a screen reader is told of the game, as plain functions of the game
+// state: what a sighted player reads at a glance (the mask, the tries left,
+// the letter count) put into words a listener follows. None of them tells a
+// letter the mask does not show. Texts are Windows-1252 bytes.
+
+#include "play/etat_jeu.h"
+#include "play/regles.h"
+
+#include <string>
+
+// Returns how a mask (" c _ a t": a blank, then one character per letter of
+// the word, "_" for a letter not found yet) is read: "c, blanc, a, t";
+// blanks, hyphens and apostrophes of the word are named. Any other text
+// (the caption shown before the first word) reads as it is.
+std::string lecture_masque(const std::string& masque);
+
+// Returns whether a judged letter is in the word ("dans le mot", "pas dans
+// le mot"); empty when the word could not be judged.
+std::string resultat_lettre(const Pression& pression);
+
+// Returns what is told of a letter just judged while the game goes on:
+// whether it is in the word, the mask as it now stands, the tries left.
+// Empty when nothing is to be told there: the letter was not judged, the
+// press ended the game (the end-of-game dialog tells it), or the program
+// pressed it for an extract's pattern (the new word's announcement tells
+// what those presses uncovered).
+std::string annonce_lettre(const EtatJeu& etat, const Pression& pression);
+
+// Returns what is told when a new word is drawn: its letter count, the mask
+// when it shows more than blanks (a blank, a hyphen or an apostrophe of the
+// word, letters an extract's pattern uncovered), and the tries.
+std::string annonce_nouveau_mot(const EtatJeu& etat);

@@ -9,7 +9,7 @@
 // game state `etat`, then refreshes the controls from the state. Texts stay
 // Windows-1252 bytes in the state and become QString only when they reach a
 // control (vers_qstring / depuis_qstring). Dialogs and outside programs go
-// through the platform's seams (platform/dialogues.h, platform/lanceur.h).
+// through the platform's seams (platform/widgets/dialogues.h, platform/system/lanceur.h).
 //
 // Where it turns back on itself: the press that ends a game runs the whole
 // end of it (results line, dialog, next word) before it returns, and a quit

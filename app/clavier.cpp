@@ -6,9 +6,9 @@
 #include "app/Unit1.h"
 
 #include "app/disposition.h"
-#include "platform/accessibilite.h"
-#include "platform/clavier_lettres.h"
-#include "platform/controles.h"
+#include "platform/widgets/accessibilite.h"
+#include "platform/widgets/clavier_lettres.h"
+#include "platform/widgets/controles.h"
 #include "wordlist/texte.h"
 
 namespace {

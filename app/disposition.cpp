@@ -3,10 +3,10 @@
 
 #include "app/disposition.h"
 
-#include "platform/apparence.h"
-#include "platform/clavier_lettres.h"
-#include "platform/controles.h"
-#include "platform/memo_liste.h"
+#include "platform/widgets/apparence.h"
+#include "platform/widgets/clavier_lettres.h"
+#include "platform/widgets/controles.h"
+#include "platform/widgets/memo_liste.h"
 
 #include <QPalette>
 #include <QPushButton>

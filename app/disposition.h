@@ -14,9 +14,9 @@
 
 class QWidget;
 
-// memo_liste: a memo that shows a long list at once (see platform/memo_liste.h);
+// memo_liste: a memo that shows a long list at once (see platform/widgets/memo_liste.h);
 // panneau_bouton: a panel that works as a button, also from the keyboard;
-// clavier: the panel of the letter keyboard (see platform/clavier_lettres.h).
+// clavier: the panel of the letter keyboard (see platform/widgets/clavier_lettres.h).
 enum class Genre { etiquette, panneau, panneau_bouton, clavier, bouton_rapide, bouton, memo, memo_liste, groupe_radio, champ };
 enum class Police { fenetre, arial, sans_serif };
 

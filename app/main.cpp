@@ -5,9 +5,9 @@
 #include "app/ligne_commande.h"
 #include "persist/emplacements.h"
 #include "persist/lecture_anticipee.h"
-#include "platform/environnement_qt.h"
-#include "platform/instance_unique.h"
-#include "platform/systeme.h"
+#include "platform/system/environnement_qt.h"
+#include "platform/system/instance_unique.h"
+#include "platform/system/systeme.h"
 
 #include <QApplication>
 

@@ -6,9 +6,9 @@
 // platform plugin), a list load through the window against the reader alone,
 // and showing an extract against one setPlainText of the same text.
 #include "app/Unit1.h"
-#include "platform/controles.h"
-#include "platform/dialogues.h"
-#include "platform/memo_liste.h"
+#include "platform/widgets/controles.h"
+#include "platform/widgets/dialogues.h"
+#include "platform/widgets/memo_liste.h"
 #include "wordlist/liste_fichier.h"
 
 #include <benchmark/benchmark.h>

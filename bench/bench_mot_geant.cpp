@@ -8,8 +8,8 @@
 // aim is a window shown within 2 s more than the default start and a press
 // answered within 0.5 s, for a word of 10 MB.
 #include "app/Unit1.h"
-#include "platform/controles.h"
-#include "platform/dialogues.h"
+#include "platform/widgets/controles.h"
+#include "platform/widgets/dialogues.h"
 
 #include <benchmark/benchmark.h>
 

@@ -8,8 +8,8 @@
 #include "app/Unit1.h"
 #include "persist/emplacements.h"
 #include "persist/lecture_anticipee.h"
-#include "platform/environnement_qt.h"
-#include "platform/instance_unique.h"
+#include "platform/system/environnement_qt.h"
+#include "platform/system/instance_unique.h"
 
 #include <QApplication>
 #include <QTimer>

@@ -5,7 +5,7 @@
 // The two jobs handed to outside programs: a definition search in the web
 // browser, and showing the current word list in a text editor.
 
-#include "platform/lanceur.h"
+#include "platform/system/lanceur.h"
 
 #include <functional>
 #include <string>

@@ -3,8 +3,8 @@
 
 #include "play/dialogue_fin_partie.h"
 
-#include "platform/apparence.h"
-#include "platform/dialogues.h"
+#include "platform/widgets/apparence.h"
+#include "platform/widgets/dialogues.h"
 
 #include <QPushButton>
 #include <QString>

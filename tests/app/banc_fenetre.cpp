@@ -4,7 +4,7 @@
 #include "banc_fenetre.h"
 
 #include "persist/chemins.h"
-#include "platform/controles.h"
+#include "platform/widgets/controles.h"
 #include "wordlist/cp1252.h"
 
 #include <QDir>

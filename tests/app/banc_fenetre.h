@@ -7,8 +7,8 @@
 // by script (dialogs) and recorded (outside programs).
 
 #include "app/Unit1.h"
-#include "platform/dialogues.h"
-#include "platform/lanceur.h"
+#include "platform/widgets/dialogues.h"
+#include "platform/system/lanceur.h"
 
 #include <QDialog>
 #include <QFile>

@@ -14,8 +14,8 @@
 #include "app/Unit1.h"
 #include "persist/chemins.h"
 #include "persist/emplacements.h"
-#include "platform/controles.h"
-#include "platform/dialogues.h"
+#include "platform/widgets/controles.h"
+#include "platform/widgets/dialogues.h"
 
 #include <QApplication>
 #include <QPushButton>

@@ -10,7 +10,7 @@
 #include "banc_fenetre.h"
 
 #include "app/disposition.h"
-#include "platform/controles.h"
+#include "platform/widgets/controles.h"
 
 #include <QAccessible>
 #include <QApplication>

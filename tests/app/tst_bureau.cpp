@@ -12,8 +12,8 @@
 
 #include "app/disposition.h"
 #include "play/dialogue_fin_partie.h"
-#include "platform/clavier_lettres.h"
-#include "platform/controles.h"
+#include "platform/widgets/clavier_lettres.h"
+#include "platform/widgets/controles.h"
 
 #include <QDirIterator>
 #include <QEventLoop>

@@ -7,7 +7,7 @@
 // everything again at the next start.
 #include "banc_fenetre.h"
 
-#include "platform/controles.h"
+#include "platform/widgets/controles.h"
 #include "wordlist/cp1252.h"
 
 #include <QPushButton>

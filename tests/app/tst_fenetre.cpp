@@ -7,10 +7,10 @@
 #include "commun/fichier_illisible.h"
 
 #include "app/disposition.h"
-#include "platform/clavier_lettres.h"
-#include "platform/controles.h"
-#include "platform/memo_liste.h"
-#include "platform/systeme.h"
+#include "platform/widgets/clavier_lettres.h"
+#include "platform/widgets/controles.h"
+#include "platform/widgets/memo_liste.h"
+#include "platform/system/systeme.h"
 #include "wordlist/cp1252.h"
 
 #include <QAbstractButton>

@@ -10,7 +10,7 @@
 #include "persist/chemins.h"
 
 #include "persist/lecture_anticipee.h"
-#include "platform/controles.h"
+#include "platform/widgets/controles.h"
 #include "wordlist/cp1252.h"
 
 #include <QFileDialog>

@@ -5,8 +5,8 @@
 // game with its banner, results line and dialog, the case check, and extracts.
 #include "banc_fenetre.h"
 
-#include "platform/controles.h"
-#include "platform/memo_liste.h"
+#include "platform/widgets/controles.h"
+#include "platform/widgets/memo_liste.h"
 #include "play/statut.h"
 #include "wordlist/cp1252.h"
 

@@ -3,7 +3,7 @@
 
 // The end-of-game dialog: its three answers, its keys and its geometry.
 
-#include "platform/dialogues.h"
+#include "platform/widgets/dialogues.h"
 #include "play/dialogue_fin_partie.h"
 
 #include <QApplication>

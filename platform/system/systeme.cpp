@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Talvoreen developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "platform/systeme.h"
+#include "platform/system/systeme.h"
 
-#include "platform/x11.h"
+#include "platform/system/x11.h"
 
 #include <QAbstractNativeEventFilter>
 #include <QApplication>

@@ -16,7 +16,7 @@
 // presses once, however the system repeats it (repetition_touches.h); the
 // arrows, Home and End repeat. A click leaves the focus where it was.
 
-#include "platform/controles.h"
+#include "platform/widgets/controles.h"
 
 #include <QPointer>
 

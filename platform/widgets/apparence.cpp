@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Talvoreen developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "platform/apparence.h"
+#include "platform/widgets/apparence.h"
 
 #include <QApplication>
 #include <QImage>

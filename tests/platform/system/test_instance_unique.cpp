@@ -4,7 +4,7 @@
 // One game per player's files: the claim, the call a second start sends to
 // the running game, and the claim's end with the process that held it.
 
-#include "platform/instance_unique.h"
+#include "platform/system/instance_unique.h"
 
 #include <QCoreApplication>
 #include <QFile>

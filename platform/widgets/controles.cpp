@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Talvoreen developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "platform/controles.h"
+#include "platform/widgets/controles.h"
 
-#include "platform/accessibilite.h"
+#include "platform/widgets/accessibilite.h"
 
 #include <QButtonGroup>
 #include <QFocusEvent>

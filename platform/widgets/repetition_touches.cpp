@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Talvoreen developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "platform/repetition_touches.h"
+#include "platform/widgets/repetition_touches.h"
 
 #include <QCoreApplication>
 #include <QHash>

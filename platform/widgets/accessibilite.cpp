@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The Talvoreen developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "platform/accessibilite.h"
+#include "platform/widgets/accessibilite.h"
 
-#include "platform/clavier_lettres.h"
-#include "platform/controles.h"
+#include "platform/widgets/clavier_lettres.h"
+#include "platform/widgets/controles.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>

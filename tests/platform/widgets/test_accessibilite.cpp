@@ -3,8 +3,8 @@
 
 // What a screen reader gets from the game's own labels and panels, read
 // through Qt's accessibility interfaces.
-#include "platform/accessibilite.h"
-#include "platform/controles.h"
+#include "platform/widgets/accessibilite.h"
+#include "platform/widgets/controles.h"
 
 #include <QAccessible>
 #include <QRadioButton>

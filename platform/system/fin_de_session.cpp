@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Talvoreen developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "platform/fin_de_session.h"
+#include "platform/system/fin_de_session.h"
 
 #include <QGuiApplication>
 #include <QObject>

@@ -6,7 +6,7 @@
 // started with an argument vector (on Windows, a command line that the
 // program splits back into the same).
 
-#include "platform/lanceur.h"
+#include "platform/system/lanceur.h"
 
 #include "persist/chemins.h"
 

@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The Talvoreen developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "platform/dialogues.h"
+#include "platform/widgets/dialogues.h"
 
-#include "platform/repetition_touches.h"
-#include "platform/systeme.h"
+#include "platform/widgets/repetition_touches.h"
+#include "platform/system/systeme.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -4,7 +4,7 @@
 // The window's building blocks: self-sizing labels, panels that act as
 // buttons, radio groups, memos and edits.
 
-#include "platform/controles.h"
+#include "platform/widgets/controles.h"
 
 #include <QApplication>
 #include <QDialog>

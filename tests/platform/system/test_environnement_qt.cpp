@@ -3,7 +3,7 @@
 
 // What the program asks of Qt before its window exists: Qt's own texts in
 // French, and Qt's own dialogs keeping no file of their own.
-#include "platform/environnement_qt.h"
+#include "platform/system/environnement_qt.h"
 
 #include <QApplication>
 #include <QColorDialog>

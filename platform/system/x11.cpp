@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Talvoreen developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "platform/x11.h"
+#include "platform/system/x11.h"
 
 #ifdef TALVOREEN_XCB
 

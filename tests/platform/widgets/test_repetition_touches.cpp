@@ -3,7 +3,7 @@
 
 // A key's fresh press told from its repeat: the system's mark, or the X
 // server's release and press at one instant.
-#include "platform/repetition_touches.h"
+#include "platform/widgets/repetition_touches.h"
 
 #include "touches_envoyees.h"
 

@@ -4,8 +4,8 @@
 // Message boxes, the information dialog and the file and colour choosers,
 // all answered through the dialog runner.
 
-#include "platform/dialogues.h"
-#include "platform/repetition_touches.h"
+#include "platform/widgets/dialogues.h"
+#include "platform/widgets/repetition_touches.h"
 
 #include "touches_envoyees.h"
 

@@ -7,7 +7,7 @@
 // private folder that is not private is refused, as the player sees it.
 // Another user is played by root through setpriv.
 
-#include "platform/instance_unique.h"
+#include "platform/system/instance_unique.h"
 
 #include <QCryptographicHash>
 #include <QDir>

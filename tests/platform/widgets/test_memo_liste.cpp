@@ -5,8 +5,8 @@
 // scrolls a line at a time, and hands the text to an ordinary editor at the
 // player's first edit without moving what is in sight.
 
-#include "platform/controles.h"
-#include "platform/memo_liste.h"
+#include "platform/widgets/controles.h"
+#include "platform/widgets/memo_liste.h"
 
 #include <QAbstractScrollArea>
 #include <QApplication>

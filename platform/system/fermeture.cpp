@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Talvoreen developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "platform/fermeture.h"
+#include "platform/system/fermeture.h"
 
-#include "platform/x11.h"
+#include "platform/system/x11.h"
 
 #ifdef _WIN32
 #include <windows.h>

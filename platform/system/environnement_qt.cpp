@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Talvoreen developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "platform/environnement_qt.h"
+#include "platform/system/environnement_qt.h"
 
 #include <QColorDialog>
 #include <QCoreApplication>

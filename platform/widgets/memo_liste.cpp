@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The Talvoreen developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "platform/memo_liste.h"
+#include "platform/widgets/memo_liste.h"
 
-#include "platform/controles.h"
-#include "platform/systeme.h"
+#include "platform/widgets/controles.h"
+#include "platform/system/systeme.h"
 
 #include <QAbstractScrollArea>
 #include <QCoreApplication>

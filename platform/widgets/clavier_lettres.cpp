@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The Talvoreen developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "platform/clavier_lettres.h"
+#include "platform/widgets/clavier_lettres.h"
 
-#include "platform/accessibilite.h"
-#include "platform/repetition_touches.h"
+#include "platform/widgets/accessibilite.h"
+#include "platform/widgets/repetition_touches.h"
 #include "wordlist/cp1252.h"
 #include "wordlist/texte.h"
 

@@ -3,8 +3,8 @@
 
 // The letter keyboard played from the keys: which letter is current, which
 // one is pressed, and what the focus frame and screen readers are told.
-#include "platform/accessibilite.h"
-#include "platform/clavier_lettres.h"
+#include "platform/widgets/accessibilite.h"
+#include "platform/widgets/clavier_lettres.h"
 
 #include "touches_envoyees.h"
 

@@ -3,7 +3,7 @@
 
 // Screen-wide services: the forced cursor, immediate repaint, the pointer.
 
-#include "platform/systeme.h"
+#include "platform/system/systeme.h"
 
 #include <QApplication>
 #include <QCursor>

@@ -3,7 +3,7 @@
 
 // The game's look against a desktop style that paints in its own colours.
 
-#include "platform/apparence.h"
+#include "platform/widgets/apparence.h"
 
 #include <QApplication>
 #include <QPainter>

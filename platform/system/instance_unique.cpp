@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Talvoreen developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "platform/instance_unique.h"
+#include "platform/system/instance_unique.h"
 
 #ifdef __linux__
 

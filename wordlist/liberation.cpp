@@ -3,6 +3,8 @@
 
 #include "wordlist/liberation.h"
 
+#include "wordlist/interrupteurs.h"
+
 #include <algorithm>
 #include <array>
 #include <atomic>
@@ -205,7 +207,7 @@ bool blocs_recents::garder(void* bloc, std::size_t place, std::size_t en_memoire
 {
     // A block mostly out of memory would save the next load little, and
     // could go to a room reserved that then gives its pages back.
-    if (en_memoire < place / 2)
+    if (en_memoire < place / 2 || !interrupteurs::garde)
         return false;
     Liberateur* l = liberateur();
     if (l == nullptr)

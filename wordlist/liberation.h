@@ -17,6 +17,8 @@
 // must clear first (and which a virtual machine may have to fetch from its
 // host). The worker gives back what the next loads did not take.
 
+#include "wordlist/interrupteurs.h"
+
 #include <cstddef>
 #include <memory>
 #include <type_traits>
@@ -35,6 +37,10 @@ template <class T>
 void liberer_en_arriere_plan(T&& objet)
 {
     static_assert(!std::is_lvalue_reference_v<T>, "the object is moved to the worker");
+    if (!interrupteurs::liberation) {
+        [[maybe_unused]] std::decay_t<T> ici(std::forward<T>(objet));
+        return;
+    }
     details::confier_au_liberateur(std::make_shared<std::decay_t<T>>(std::forward<T>(objet)));
 }
 

@@ -3,6 +3,7 @@
 
 #include "wordlist/tampon.h"
 
+#include "wordlist/interrupteurs.h"
 #include "wordlist/liberation.h"
 
 #include <cstdint>
@@ -95,7 +96,7 @@ Tampon::Tampon(std::size_t capacite)
         // A block freed lately, if one fits without wasting much.
         if (void* garde = blocs_recents::reprendre(capacite, capacite + capacite / 8 + grande_page)) {
             bloc_ = static_cast<char*>(garde);
-            donnees_ = debut_aligne(bloc_);
+            donnees_ = interrupteurs::grandes_pages ? debut_aligne(bloc_) : bloc_ + 64;
             capacite_ = capacite;
             return;
         }
@@ -111,7 +112,9 @@ Tampon::Tampon(std::size_t capacite)
         throw std::bad_alloc();
     bloc_ = static_cast<char*>(bloc);
     donnees_ = bloc_;
-    if (grand) {
+    if (grand && !interrupteurs::grandes_pages) {
+        donnees_ = bloc_ + 64;
+    } else if (grand) {
         donnees_ = debut_aligne(bloc_);
 #ifdef MADV_HUGEPAGE
         madvise(donnees_, arrondi_page(capacite), MADV_HUGEPAGE);

@@ -7,38 +7,20 @@
 // to start from (a folder holding "dictionnaires").
 #include "app/Unit1.h"
 #include "persist/emplacements.h"
-#include "persist/lecture_anticipee.h"
 #include "platform/environnement_qt.h"
 #include "platform/instance_unique.h"
-#include "wordlist/interrupteurs.h"
 
 #include <QApplication>
 #include <QTimer>
 
-#include <cstring>
-#include <string>
-
 int main(int argc, char* argv[])
 {
     QApplication::setApplicationName(QStringLiteral("Talvoreen"));
-    // "--sans=a,b": the mechanisms switched off for this start-up.
-    bool lecture_anticipee = true;
-    if (argc > 2 && std::strncmp(argv[2], "--sans=", 7) == 0) {
-        const std::string sans = std::string(",") + (argv[2] + 7) + ",";
-        auto sans_ = [&sans](const char* nom) { return sans.find(std::string(",") + nom + ",") != std::string::npos; };
-        lecture_anticipee = !sans_("lecture_anticipee");
-        interrupteurs::liberation = !sans_("liberation");
-        interrupteurs::garde = !sans_("garde");
-        interrupteurs::grandes_pages = !sans_("grandes_pages");
-        interrupteurs::balayage = !sans_("balayage");
-    }
     if (argc > 1) {
         const QString executable = QString::fromLocal8Bit(argv[1]);
         if (instance_unique::reclamer(cle_des_fichiers(emplacements_de(executable))) !=
             instance_unique::Reclamation::obtenue)
             return 1;
-        if (lecture_anticipee)
-            lancer_lecture_du_demarrage(executable);
     }
     environnement_qt::preparer_plateforme();
     QApplication application(argc, argv);

@@ -4,8 +4,15 @@
 #pragma once
 // Looking for a few byte values sixteen bytes at a time: a word list is read
 // in one pass over its bytes instead of one search per value and per line.
-
-#include "wordlist/interrupteurs.h"
+//
+// What this saves, timed in turns in one benchmark run against the same
+// reader finding each line's end, then its delimiters and sequence heads,
+// byte by byte (a switch that existed for that run only), on the project's
+// 2-core virtual machine: a million-line list (67 MB) loaded again through
+// the window took 75 ms with the wide scan and 334 ms without (median of 21
+// pairs: 263 ms saved, 79 %); its first load through a new window, 116 ms
+// and 357 ms (median of 10 pairs: 237 ms saved, 66 %). On Debian's French
+// list (4 MB) the start-up gains about 7 ms, within the noise.
 
 #include <cstddef>
 #include <cstdint>
@@ -24,15 +31,6 @@ template <unsigned char... valeurs>
 inline std::uint32_t masque(const char* p)
 {
 #if defined(__SSE2__)
-    if (!interrupteurs::balayage) {
-        std::uint32_t m = 0;
-        for (std::size_t k = 0; k < largeur; ++k) {
-            const auto c = static_cast<unsigned char>(p[k]);
-            if (((c == valeurs) || ...))
-                m |= std::uint32_t{1} << k;
-        }
-        return m;
-    }
     const __m128i octets = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
     __m128i egaux = _mm_setzero_si128();
     ((egaux = _mm_or_si128(egaux, _mm_cmpeq_epi8(octets, _mm_set1_epi8(static_cast<char>(valeurs))))), ...);
@@ -53,14 +51,6 @@ inline std::uint32_t masque(const char* p)
 inline std::uint32_t masque_suites(const char* p)
 {
 #if defined(__SSE2__)
-    if (!interrupteurs::balayage) {
-        std::uint32_t m = 0;
-        for (std::size_t k = 0; k < largeur; ++k) {
-            if ((static_cast<unsigned char>(p[k]) & 0xC0) == 0x80)
-                m |= std::uint32_t{1} << k;
-        }
-        return m;
-    }
     // As signed bytes, 80 to BF are the values below -64.
     const __m128i octets = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
     return static_cast<std::uint32_t>(_mm_movemask_epi8(_mm_cmplt_epi8(octets, _mm_set1_epi8(-64))));

@@ -4,7 +4,6 @@
 #include "wordlist/liste_fichier.h"
 
 #include "wordlist/balayage.h"
-#include "wordlist/interrupteurs.h"
 #include "wordlist/texte.h"
 #include "wordlist/texte_details.h"
 
@@ -501,54 +500,8 @@ std::size_t lignes_attendues(const char* p, std::size_t n)
 
 }  // namespace
 
-namespace {
-
-// The same lists, read line by line: each line's end found byte by byte,
-// then its delimiters and sequence heads.
-ListeLue lire_ligne_a_ligne(Tampon octets, std::size_t taille, int longueur_min)
-{
-    auto s = std::make_shared<details::Stockage>();
-    s->octets = std::move(octets);
-    const char* const p = s->octets.data();
-    const void* const nul = std::memchr(p, 0, taille);
-    const std::size_t n = nul != nullptr ? static_cast<std::size_t>(static_cast<const char*>(nul) - p) : taille;
-    Lecteur lecteur(*s, n, lignes_attendues(p, n), longueur_min);
-    DecoupeLigne decoupe(std::string_view(p, n));
-    std::size_t debut = 0;
-    while (debut < n) {
-        std::size_t fin = debut;
-        while (fin < n && p[fin] != '\r' && p[fin] != '\n')
-            ++fin;
-        decoupe.commencer();
-        for (std::size_t j = debut; j < fin && !decoupe.complete(); ++j) {
-            const char c = p[j];
-            if (c == ';' || c == ',' || details::tete_de_sequence(c))
-                decoupe.octet(debut, j);
-        }
-        lecteur.prevoir(1);
-        lecteur.ligne(debut, decoupe.champs(debut, fin));
-        debut = fin + 1;
-        if (fin + 1 < n && p[fin] == '\r' && p[fin + 1] == '\n')
-            ++debut;
-    }
-    lecteur.prevoir(2);
-    lecteur.finir(n);
-    s->taille_texte = n;
-    s->octets.ajuster(n);
-
-    ListeLue lue;
-    lue.lignes = ListeChaines::lignes_de(s);
-    lue.mots = ListeChaines::entrees_de(s);
-    lue.definitions = ListeChaines::definitions_de(std::move(s));
-    return lue;
-}
-
-}  // namespace
-
 ListeLue lire_tampon(Tampon octets, std::size_t taille, int longueur_min)
 {
-    if (!interrupteurs::balayage)
-        return lire_ligne_a_ligne(std::move(octets), taille, longueur_min);
     auto s = std::make_shared<details::Stockage>();
     s->octets = std::move(octets);
     const char* const p = s->octets.data();

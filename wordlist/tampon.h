@@ -6,9 +6,17 @@
 // file and the tables of places into them. A large block is asked for in
 // large pages where the system offers them, so that filling fresh memory
 // costs a page fault per 2 MiB instead of one per 4 KiB; a block reserved
-// larger than needed is cut down in place once full. A large block freed is
-// kept a moment for the next load (see liberation.h), and a large block
-// cut down keeps its size but gives the pages past its bytes back.
+// larger than needed is cut down in place once full.
+//
+// What the large pages save, timed with them and without them in turns in
+// one benchmark run (a switch that existed for that run only), on the
+// 2-core virtual machine the project is built on, where a page fault is
+// dear: the first load of a million-line list (67 MB) through a new window
+// took 108 ms with them and 749 ms without (median of 10 pairs: 621 ms
+// saved, 83 %); the start-up on Debian's French list (4 MB), 304 ms with
+// them and 364 ms without (median of 21 pairs: 64 ms saved, 17 %). A list
+// loaded again through the window gains nothing from them (within the
+// noise, 8 ms either way): its memory is mostly in place already.
 
 #include <algorithm>
 #include <cstddef>

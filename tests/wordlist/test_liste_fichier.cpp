@@ -7,6 +7,7 @@
 #include "octets.h"
 #include "reference_litterale.h"
 #include "wordlist/liste_fichier.h"
+#include "wordlist/tampon.h"
 
 #include <QtTest>
 
@@ -67,6 +68,8 @@ class TestListeFichier : public QObject {
     Q_OBJECT
 
 private slots:
+    void cleanup() { blocs_recents::definir_duree(blocs_recents::duree_ms); }
+
     void decouper_lignes_data();
     void decouper_lignes();
 
@@ -79,6 +82,8 @@ private slots:
     void lecture_comme_pas_a_pas_data();
     void lecture_comme_pas_a_pas();
     void lignes_plus_nombreuses_que_l_echantillon_ne_l_annonce();
+    void lue_dans_la_memoire_d_une_liste_liberee_data();
+    void lue_dans_la_memoire_d_une_liste_liberee();
     void octets_quelconques_lus_par_les_regles();
     void ligne_de_dix_megaoctets();
     void fichier_trop_grand_refuse();
@@ -300,6 +305,64 @@ void TestListeFichier::lignes_plus_nombreuses_que_l_echantillon_ne_l_annonce()
     for (int i = 0; i < 200'000; ++i)
         octets += (i % 3 == 0) ? "\xC3\xA9t\xC3\xA9\n" : (i % 3 == 1) ? "mot;sens\n" : "a\n";
     comparer_au_pas_a_pas(octets, 1);
+}
+
+void TestListeFichier::lue_dans_la_memoire_d_une_liste_liberee_data()
+{
+    QTest::addColumn<int>("plus_court");
+    QTest::addColumn<bool>("nul");
+    QTest::newRow("same size") << 0 << false;
+    QTest::newRow("shorter, so the old bytes follow the text") << 100'000 << false;
+    QTest::newRow("a NUL ends the text early") << 0 << true;
+}
+
+void TestListeFichier::lue_dans_la_memoire_d_une_liste_liberee()
+{
+    // A list freed just before leaves its blocks to the next load, with its
+    // bytes still in them: the new list must read as if the memory were new.
+    QFETCH(int, plus_court);
+    QFETCH(bool, nul);
+    std::mt19937 alea(3);
+    auto liste = [&](std::size_t taille, const char* lignes[], std::size_t nombre) {
+        std::string s = "premier;sens\n";
+        while (s.size() < taille)
+            s += lignes[alea() % nombre];
+        s.resize(taille);
+        return s;
+    };
+    // Long lines, so that only the file's bytes take a large block: the
+    // second file's bytes can then only land in the first one's.
+    const std::string l(80, 'l');
+    const std::string avant_1 = "\xC3\xA9t\xC3\xA9;saison" + l + "\r\n", avant_2 = "abcdefghij;klm,nop" + l + "\n",
+                      avant_3 = "x" + l + "\n", avant_4 = ";;" + l + "\r";
+    const std::string apres_1 = "mot;d\xC3\xA9\xC3\xA9" "finition" + l + "\n", apres_2 = "chien" + l + "\r\n",
+                      apres_3 = "a,b;c" + l + "\n", apres_4 = "  \xE2\x80\x93 ;" + l + "\n";
+    const char* avant[] = {avant_1.c_str(), avant_2.c_str(), avant_3.c_str(), avant_4.c_str()};
+    const char* apres[] = {apres_1.c_str(), apres_2.c_str(), apres_3.c_str(), apres_4.c_str()};
+    const std::size_t taille = 6 * 1024 * 1024;
+    blocs_recents::vider();  // nothing kept from the tests before
+    blocs_recents::definir_duree(3600 * 1000);  // however slow the machine
+
+    QTemporaryDir dossier;
+    const QString premier = dossier.filePath(QStringLiteral("premier.txt"));
+    const QString second = dossier.filePath(QStringLiteral("second.txt"));
+    const std::string octets_premier = liste(taille, avant, std::size(avant));
+    std::string octets_second = liste(taille - std::size_t(plus_court), apres, std::size(apres));
+    if (nul)
+        octets_second[taille / 4 * 3] = '\0';
+    QVERIFY(ecrire(premier, octets_premier));
+    QVERIFY(ecrire(second, octets_second));
+
+    const char* place_premier = nullptr;
+    {
+        const ListeLue lue = lire_fichier(premier, 1);
+        QCOMPARE(qb(lue.mots[0]), QByteArray("premier"));
+        place_premier = lue.mots[0].data();
+    }
+    const ListeLue lue = lire_fichier(second, 1);
+    // The new bytes did land where the old ones were.
+    QCOMPARE(static_cast<const void*>(lue.mots[0].data()), static_cast<const void*>(place_premier));
+    comparer_au_pas_a_pas(octets_second, 1, lue);
 }
 
 void TestListeFichier::octets_quelconques_lus_par_les_regles()

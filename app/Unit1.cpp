@@ -10,7 +10,6 @@
 #include "persist/chemins.h"
 #include "persist/emplacements.h"
 #include "persist/fichiers.h"
-#include "persist/lecture_anticipee.h"
 #include "persist/parametres.h"
 #include "persist/resultats.h"
 #include "platform/widgets/accessibilite.h"
@@ -257,8 +256,6 @@ void TForm1::FormCreate()
     } catch (const ErreurEntier& erreur) {
         dialogues::message_erreur(q(erreur.message + "."));
     }
-    // A list read ahead is for the start-up's load only.
-    oublier_lecture_en_avance();
 }
 
 // Centred by the outer size (frame included), 100 pixels higher than centred,
@@ -655,10 +652,8 @@ void TForm1::ChargerListe(const QString& chemin)
 
     const int longueur_min = longueur_min_pour_choix(RadioGroup_longueur_mot->itemIndex());
     const QString& nom = chemin;
-    std::optional<ResultatLecture> en_avance = prendre_lecture_en_avance(nom, longueur_min);
     if (est_fichier(nom)) {
-        ResultatLecture lu = en_avance ? std::move(*en_avance)
-                                       : lire_fichier_liste(octets_de_chemin(nom).toStdString(), longueur_min);
+        ResultatLecture lu = lire_fichier_liste(octets_de_chemin(nom).toStdString(), longueur_min);
         if (lu.etat == ResultatLecture::Etat::lue) {
             installer_liste(etat, std::move(lu.liste));
             Label14->setText(q(texte_nombre_mots(etat.liste_mots.size())));

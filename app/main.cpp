@@ -4,7 +4,6 @@
 #include "app/Unit1.h"
 #include "app/ligne_commande.h"
 #include "persist/emplacements.h"
-#include "persist/lecture_anticipee.h"
 #include "platform/system/environnement_qt.h"
 #include "platform/system/instance_unique.h"
 #include "platform/system/systeme.h"
@@ -44,10 +43,6 @@ int main(int argc, char* argv[])
         std::fputs(("talvoreen : " + instance_unique::motif_du_refus() + u'\n').toLocal8Bit().constData(), stderr);
         return 1;
     }
-    // The saved list is read on a worker while Qt starts and the window is
-    // built, from the program's path, which the window gets too.
-    lancer_lecture_du_demarrage(executable);
-
     environnement_qt::preparer_plateforme();
     QApplication application(argc, argv);
     environnement_qt::plateforme_ouverte();

@@ -177,11 +177,14 @@ void BM_ChargerListe(benchmark::State& state)
     }
 }
 
+// The windows that show extracts, by their list's length; closed before the
+// application ends.
+std::map<int, std::unique_ptr<TForm1>> fenetres_extraits;
+
 // The window that shows extracts, on a list whose every entry begins with "x".
 TForm1& fenetre_extraits(int n)
 {
-    static std::map<int, std::unique_ptr<TForm1>> fenetres;
-    auto& f = fenetres[n];
+    auto& f = fenetres_extraits[n];
     if (!f) {
         f = std::make_unique<TForm1>(jeu->path() + QStringLiteral("/talvoreen"));
         f->ChargerListe(QDir::toNativeSeparators(fichier_liste(n)));
@@ -273,6 +276,7 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks(&rapporteur);
     benchmark::Shutdown();
+    fenetres_extraits.clear();
 
     // Ratios of the means, matched by the start of the benchmark's name.
     auto temps = [&](const std::string& debut) {

@@ -388,6 +388,8 @@ int main(int argc, char** argv)
     rapport.ratio("warm reader / memchr split (target <= 4)", "lecteur/melange", "decoupage_memchr/melange");
     rapport.ratio("\"a-circumflex\" lines / plain lines (target <= 2)", "lecteur/chapeau", "lecteur/simple");
     rapport.premier("first load / warm load of the million lines (target <= 2)", ms, "lecteur_fichier/million");
+    std::printf("RATIO memory held by the loaded million-line list / its file's size (target <= 1.3): %.3f\n",
+                tenus);
     for (const char* sorte : {"dechets", "ligne_unique", "nuls", "bom_utf8", "cr_seuls"}) {
         const std::string nom = std::string("lecteur_mauvais/") + sorte;
         rapport.ratio(("bad file \"" + std::string(sorte) + "\", 16 MiB / 8 MiB (linear: about 2)").c_str(),

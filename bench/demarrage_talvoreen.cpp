@@ -7,7 +7,6 @@
 // to start from (a folder holding "dictionnaires").
 #include "app/Unit1.h"
 #include "persist/emplacements.h"
-#include "persist/lecture_anticipee.h"
 #include "platform/system/environnement_qt.h"
 #include "platform/system/instance_unique.h"
 
@@ -22,7 +21,6 @@ int main(int argc, char* argv[])
         if (instance_unique::reclamer(cle_des_fichiers(emplacements_de(executable))) !=
             instance_unique::Reclamation::obtenue)
             return 1;
-        lancer_lecture_du_demarrage(executable);
     }
     environnement_qt::preparer_plateforme();
     QApplication application(argc, argv);

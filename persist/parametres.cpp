@@ -93,17 +93,6 @@ std::string LireParametre(const QString& fichier, int N)
     return std::move(lignes[N - 1]);
 }
 
-std::vector<std::string> LireParametres(const QString& fichier, int n)
-{
-    std::vector<std::string> lignes;
-    if (n < 1)
-        return lignes;
-    if (lire_lignes(fichier, static_cast<std::size_t>(n), lignes) != Etat::lu)
-        lignes.clear();
-    lignes.resize(static_cast<std::size_t>(n));
-    return lignes;
-}
-
 namespace {
 
 bool valeur_ecrivable(const std::string& valeur)

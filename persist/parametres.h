@@ -12,17 +12,12 @@
 #include <cstdint>
 #include <optional>
 #include <string>
-#include <vector>
 
 inline constexpr int max_parametre = 10;
 
 // Returns line N of the file, empty when the file is missing or unreadable,
 // shorter than N lines, or when N is below 1.
 std::string LireParametre(const QString& fichier, int N);
-
-// Returns lines 1 to n of the file as LireParametre gives each of them, the
-// file read once.
-std::vector<std::string> LireParametres(const QString& fichier, int n);
 
 enum class Ecriture { ecrite, echec, hors_limites };
 

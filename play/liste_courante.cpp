@@ -3,7 +3,6 @@
 
 #include "play/liste_courante.h"
 
-#include "wordlist/liberation.h"
 #include "wordlist/texte.h"
 
 #include <random>
@@ -11,14 +10,9 @@
 
 void installer_liste(EtatJeu& etat, ListeLue&& liste)
 {
-    // The lists replaced may hold the last references to a large store:
-    // it is freed on the worker, not while the player waits. Empty lists
-    // (the start-up's first load) cost nothing to free here.
-    ListeLue remplacee{std::exchange(etat.liste_extrait, std::move(liste.lignes)),
-                       std::exchange(etat.liste_mots, std::move(liste.mots)),
-                       std::exchange(etat.liste_definitions, std::move(liste.definitions))};
-    if (!remplacee.lignes.empty() || !remplacee.mots.empty() || !remplacee.definitions.empty())
-        liberer_en_arriere_plan(std::move(remplacee));
+    etat.liste_extrait = std::move(liste.lignes);
+    etat.liste_mots = std::move(liste.mots);
+    etat.liste_definitions = std::move(liste.definitions);
     etat.definition_mot.clear();
     etat.mode_extrait = false;
     etat.motif_extrait.clear();

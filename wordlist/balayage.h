@@ -4,6 +4,15 @@
 #pragma once
 // Looking for a few byte values sixteen bytes at a time: a word list is read
 // in one pass over its bytes instead of one search per value and per line.
+//
+// What this saves, timed in turns in one benchmark run against the same
+// reader finding each line's end, then its delimiters and sequence heads,
+// byte by byte (a switch that existed for that run only), on the project's
+// 2-core virtual machine: a million-line list (67 MB) loaded again through
+// the window took 75 ms with the wide scan and 334 ms without (median of 21
+// pairs: 263 ms saved, 79 %); its first load through a new window, 116 ms
+// and 357 ms (median of 10 pairs: 237 ms saved, 66 %). On Debian's French
+// list (4 MB) the start-up gains about 7 ms, within the noise.
 
 #include <cstddef>
 #include <cstdint>

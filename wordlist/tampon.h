@@ -7,8 +7,25 @@
 // large pages where the system offers them, so that filling fresh memory
 // costs a page fault per 2 MiB instead of one per 4 KiB; a block reserved
 // larger than needed is cut down in place once full. A large block freed is
-// kept a moment for the next load (see liberation.h), and a large block
-// cut down keeps its size but gives the pages past its bytes back.
+// kept two seconds for the next load, which takes it instead of fresh
+// memory: a player who changes the length of the words, or reloads the
+// list, reads the same file again. A thread gives back what the next loads
+// did not take; a large block cut down keeps its size but gives the pages
+// past its bytes back, so that the next load can take it whole.
+//
+// What each saves, timed with it and without it on the 2-core virtual
+// machine the project is built on, where a page fault is dear:
+// - the large pages, switched on and off in turns in one benchmark run (a
+//   switch that existed for that run only): the first load of a
+//   million-line list (67 MB) through a new window took 108 ms with them
+//   and 749 ms without (median of 10 pairs: 621 ms saved, 83 %); the
+//   start-up on Debian's French list (4 MB), 304 ms with them and 364 ms
+//   without (median of 21 pairs: 64 ms saved, 17 %);
+// - the keep, the game's window benchmark (bench_fenetre, BM_ChargerListe:
+//   that list loaded again and again through the window, 10 loads a run)
+//   built with it and without it and run in turns: 42 ms a load with it,
+//   64 ms without (median of 9 runs each: 22 ms saved, 34 %). The start-up
+//   has nothing to take from it.
 
 #include <algorithm>
 #include <cstddef>
@@ -104,3 +121,20 @@ private:
     Tampon tampon_;
     std::size_t taille_ = 0;
 };
+
+// The large blocks freed lately, kept for the next load.
+namespace blocs_recents {
+
+// How long a freed block is kept for the next load, unless set otherwise.
+inline constexpr int duree_ms = 2000;
+
+// Sets how long the blocks kept from now on stay kept, in milliseconds (at
+// least 1): a test keeps them for as long as it needs them, or sees them
+// given back without waiting.
+void definir_duree(int millisecondes);
+// Frees every kept block now.
+void vider();
+// Returns the room of the blocks kept now.
+std::size_t octets_gardes();
+
+}  // namespace blocs_recents

@@ -103,19 +103,12 @@ void TestParametres::lecture()
     QFETCH(QByteArray, attendu);
     QVERIFY(ecrire_octets(fichier(), contenu));
     QCOMPARE(octets(LireParametre(ini(), N)), attendu);
-    // The lines read at once are the lines read one by one.
-    if (N >= 1) {
-        const std::vector<std::string> lignes = LireParametres(ini(), 12);
-        QCOMPARE(lignes.size(), std::size_t{12});
-        QCOMPARE(octets(lignes[static_cast<std::size_t>(N - 1)]), attendu);
-    }
     QCOMPARE(lire_octets(fichier()), contenu);
 }
 
 void TestParametres::lecture_fichier_absent()
 {
     QCOMPARE(octets(LireParametre(ini(), 1)), QByteArray());
-    QCOMPARE(LireParametres(ini(), 5), std::vector<std::string>(5));
     QVERIFY(!QFileInfo::exists(fichier()));
 }
 

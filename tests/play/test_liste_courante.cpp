@@ -48,8 +48,8 @@ void TestListeCourante::installer_termine_le_mode_extrait()
 
 void TestListeCourante::liste_remplacee_encore_lue_ailleurs()
 {
-    // The replaced lists go to the worker to be freed; a copy still held
-    // (an extract on screen) keeps reading its store whole.
+    // The replaced lists are let go; a copy still held (an extract on
+    // screen) keeps reading its store whole.
     EtatJeu etat = etat_avec("chat;animal\r\nchien;ami\r\n");
     const ListeChaines gardee = etat.liste_definitions;
     for (int i = 0; i < 20; ++i)

@@ -6,8 +6,8 @@
 
 #include "octets.h"
 #include "reference_litterale.h"
-#include "wordlist/liberation.h"
 #include "wordlist/liste_fichier.h"
+#include "wordlist/tampon.h"
 
 #include <QtTest>
 

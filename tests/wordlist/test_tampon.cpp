@@ -1,19 +1,14 @@
 // SPDX-FileCopyrightText: 2026 The Talvoreen developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Lists handed over to be freed on the worker thread.
+// Large blocks kept a moment after they are freed, for the next load.
 
-#include "wordlist/liberation.h"
-#include "wordlist/liste_fichier.h"
 #include "wordlist/tampon.h"
 
 #include <QtTest>
 
-#include <chrono>
 #include <cstring>
 #include <fstream>
-#include <future>
-#include <thread>
 
 #ifdef _WIN32
 #include <windows.h>
@@ -21,21 +16,6 @@
 #endif
 
 namespace {
-
-// Tells on which thread it was destroyed, and whether its store was still whole then.
-struct Temoin {
-    std::shared_ptr<std::promise<std::thread::id>> fil = std::make_shared<std::promise<std::thread::id>>();
-    ListeChaines mots;
-    bool vide = false;
-
-    Temoin() = default;
-    Temoin(Temoin&& t) noexcept : fil(std::move(t.fil)), mots(std::move(t.mots)) { t.vide = true; }
-    ~Temoin()
-    {
-        if (!vide && fil)
-            fil->set_value(mots.size() == 2 && mots[1] == "chien" ? std::this_thread::get_id() : std::thread::id());
-    }
-};
 
 // Returns the bytes of this process in memory.
 std::size_t resident()
@@ -66,34 +46,17 @@ constexpr bool quarantaine = false;
 
 }  // namespace
 
-class TestLiberation : public QObject {
+class TestTampon : public QObject {
     Q_OBJECT
 private slots:
     // Kept for as long as a test needs them, however slow the machine.
     void init() { blocs_recents::definir_duree(3600 * 1000); }
     void cleanupTestCase() { blocs_recents::definir_duree(blocs_recents::duree_ms); }
-    void detruit_sur_le_fil_de_travail();
     void grands_blocs_gardes_un_moment();
     void bloc_d_une_liste_remplacee_repris_aussitot();
 };
 
-void TestLiberation::detruit_sur_le_fil_de_travail()
-{
-    // Several in a row: each is destroyed once, away from this thread, with
-    // its lists still readable up to then.
-    for (int i = 0; i < 3; ++i) {
-        Temoin t;
-        t.mots = lire_liste("chat\r\nchien\r\n", 1).mots;
-        std::future<std::thread::id> fil = t.fil->get_future();
-        liberer_en_arriere_plan(std::move(t));
-        QCOMPARE(fil.wait_for(std::chrono::seconds(60)), std::future_status::ready);
-        const std::thread::id id = fil.get();
-        QVERIFY(id != std::thread::id());
-        QVERIFY(id != std::this_thread::get_id());
-    }
-}
-
-void TestLiberation::grands_blocs_gardes_un_moment()
+void TestTampon::grands_blocs_gardes_un_moment()
 {
     blocs_recents::vider();
     char* place = nullptr;
@@ -138,21 +101,22 @@ void TestLiberation::grands_blocs_gardes_un_moment()
         QVERIFY2(resident() + 48 * mio < garde, "the block is still held after the delay");
 }
 
-void TestLiberation::bloc_d_une_liste_remplacee_repris_aussitot()
+void TestTampon::bloc_d_une_liste_remplacee_repris_aussitot()
 {
-    // The window hands the list it replaces to the worker and may load
-    // again at once: that load finds the old list's block, without racing
-    // the worker.
+    // The window lets the list it replaces go and may load again at once:
+    // that load finds the old list's block, load after load.
     blocs_recents::vider();
     for (int i = 0; i < 20; ++i) {
-        Tampon ancienne(32 * mio);
-        std::memset(ancienne.data(), 1, 32 * mio);
-        const char* place = ancienne.data();
-        liberer_en_arriere_plan(std::move(ancienne));
+        const char* place = nullptr;
+        {
+            Tampon ancienne(32 * mio);
+            std::memset(ancienne.data(), 1, 32 * mio);
+            place = ancienne.data();
+        }
         const Tampon suivante(32 * mio);
         QCOMPARE(static_cast<const void*>(suivante.data()), static_cast<const void*>(place));
     }
 }
 
-QTEST_GUILESS_MAIN(TestLiberation)
-#include "test_liberation.moc"
+QTEST_GUILESS_MAIN(TestTampon)
+#include "test_tampon.moc"

@@ -13,6 +13,7 @@
 #include <QCloseEvent>
 #include <QFileDialog>
 #include <QFileSystemModel>
+#include <QIdentityProxyModel>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -332,9 +333,18 @@ QStringList motifs_du_filtre(const QString& filtre)
     return lus;
 }
 
+// Qt's own model of the files, reached through the dialog's public proxy
+// hook: an identity proxy set on the dialog has that model as its source.
+QFileSystemModel* modele_des_fichiers(QFileDialog& dialogue)
+{
+    if (!dialogue.proxyModel())
+        dialogue.setProxyModel(new QIdentityProxyModel(&dialogue));
+    return qobject_cast<QFileSystemModel*>(dialogue.proxyModel()->sourceModel());
+}
+
 void appliquer_filtre(QFileDialog& dialogue, const QString& filtre)
 {
-    if (auto* modele = dialogue.findChild<QFileSystemModel*>())
+    if (QFileSystemModel* modele = modele_des_fichiers(dialogue))
         modele->setNameFilters(motifs_du_filtre(filtre));
 }
 
@@ -351,7 +361,12 @@ void preparer_choix_fichier(QFileDialog& dialogue, const QString& titre, const Q
     dialogue.setNameFilters(filtres);
     if (!filtres.isEmpty())
         dialogue.selectNameFilter(filtres.first());
-    // Qt shows its filters with their blanks simplified; they read as written.
+    // Qt shows its filters with their blanks simplified (" tous (*.*)" as
+    // "tous (*.*)"), and no public call shows them otherwise. Its list of
+    // filters, a child named "fileTypeCombo" (so named in Qt 6.4.2, the Qt
+    // this was checked on), is given the texts as written. Should a later Qt
+    // name it otherwise, the filters show simplified and work the same, and
+    // the test of the filters says so.
     if (auto* types = dialogue.findChild<QComboBox*>(QStringLiteral("fileTypeCombo")))
         for (int i = 0; i < types->count() && i < filtres.size(); ++i)
             types->setItemText(i, filtres.at(i));

@@ -391,7 +391,8 @@ void TestFenetre::fermeture_sauve_journal_et_parametres()
 }
 
 // A results file that cannot be read at the start, or written at the
-// close, is said in an error box, and left as it is.
+// close, is said in an error box, and left as it is. The write as a game
+// ends fails silently: the close writes again and says so.
 void TestFenetre::journal_inaccessible_data()
 {
     QTest::addColumn<bool>("illisible");  // at the start; else it cannot be written at the close
@@ -404,7 +405,7 @@ void TestFenetre::journal_inaccessible_data()
         << true << true
         << QStringList{non_lu, QString::fromUtf8("Les résultats de cette partie n'ont pas été enregistrés : le "
                                                  "fichier\n%1\nn'a pas pu être lu au démarrage et reste tel quel.")};
-    QTest::newRow("unwritable at the close")
+    QTest::newRow("unwritable as the game ends and at the close: said once, at the close")
         << false << true << QStringList{QString::fromUtf8("Impossible d'enregistrer les résultats dans le fichier :\n%1")};
 }
 

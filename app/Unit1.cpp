@@ -3,6 +3,7 @@
 
 #include "app/Unit1.h"
 
+#include "app/clavier_lettres.h"
 #include "app/disposition.h"
 #include "app/talvoreen.xpm"
 #include "app/noms_accessibles.h"
@@ -14,7 +15,6 @@
 #include "persist/resultats.h"
 #include "platform/widgets/accessibilite.h"
 #include "platform/widgets/apparence.h"
-#include "platform/widgets/clavier_lettres.h"
 #include "platform/widgets/controles.h"
 #include "platform/widgets/dialogues.h"
 #include "platform/system/fermeture.h"
@@ -56,7 +56,6 @@ constexpr QRgb fond_depart = 0xFFFFF6B0;           // RGB(255, 246, 176)
 constexpr std::int32_t valeur_fond_depart = 11597567;
 constexpr QRgb couleur_masque = 0xFFFE005B;        // RGB(254, 0, 91)
 constexpr QRgb couleur_lettres_incorrectes = 0xFFFD6666;  // RGB(253, 102, 102)
-constexpr QRgb couleur_panneau_utilise = 0xFFFD8958;      // RGB(253, 137, 88)
 const char* const liste_par_defaut = "mini liste 1461 mots.txt";
 
 // The custom colours of the colour chooser, slots A to I.
@@ -476,6 +475,34 @@ void TForm1::placer_label13()
     Label13->move(client_->width() - droite, Label13->y());
 }
 
+// ---------------------------------------------------------------- letter keyboard
+
+void TForm1::construire_clavier()
+{
+    PanelAlphabet->construire([this](PanneauLettre* lettre) { PanelClick(lettre); });
+}
+
+const QList<PanneauLettre*>& TForm1::panneaux_lettres() const
+{
+    return PanelAlphabet->lettres();
+}
+
+void TForm1::ReinitialiserPanels()
+{
+    PanelAlphabet->reinitialiser();
+}
+
+void TForm1::AjusterCasseLettres()
+{
+    PanelAlphabet->ajuster_casse(etat.liste_en_minuscules);
+}
+
+void TForm1::CliquerLettre(char c)
+{
+    if (PanneauLettre* lettre = PanelAlphabet->lettre_de(c))
+        PanelClick(lettre);
+}
+
 // ---------------------------------------------------------------- play
 
 void TForm1::Panel_tirage_new_motClick(QObject* Sender)
@@ -541,8 +568,8 @@ void TForm1::Panel_tirage_new_motClick(QObject* Sender)
 
     af_resultat_tirage();
     // Told from the letters, where a screen reader's player guesses.
-    if (Panneau* lettre = PanelAlphabet->courante())
-        accessibilite::annoncer(lettre, q(annonce_nouveau_mot(etat)));
+    if (PanneauLettre* lettre = PanelAlphabet->courante())
+        PanelAlphabet->annoncer(lettre, q(annonce_nouveau_mot(etat)));
 }
 
 void TForm1::RadioGroup_nb_essaisClick(QObject* Sender)
@@ -554,17 +581,16 @@ void TForm1::RadioGroup_nb_essaisClick(QObject* Sender)
 
 void TForm1::PanelClick(QObject* Sender)
 {
-    auto* panneau = qobject_cast<Panneau*>(Sender);
-    if (!panneau || ferme_ || !partie_en_cours(etat))
+    auto* lettre = qobject_cast<PanneauLettre*>(Sender);
+    if (!lettre || ferme_ || !partie_en_cours(etat))
         return;
 
-    panneau->setCouleur(QColor::fromRgb(couleur_panneau_utilise));
-    panneau->setEnabled(false);
-    const std::string legende = depuis_qstring(panneau->caption());
+    lettre->jouer();
+    const std::string legende = depuis_qstring(lettre->caption());
     const Pression pression =
         presser_lettre(etat, legende.empty() ? '\0' : legende[0], RadioGroup_nb_essais->itemIndex() == 4);
-    accessibilite::noter_resultat_lettre(panneau, q(resultat_lettre(pression)));
-    accessibilite::annoncer(panneau, q(annonce_lettre(etat, pression)));
+    lettre->noter_resultat(q(resultat_lettre(pression)));
+    PanelAlphabet->annoncer(lettre, q(annonce_lettre(etat, pression)));
 
     if (pression.casse != Casse::correcte) {
         // The list's name is a file name: any character the system allows, so it

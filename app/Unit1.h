@@ -6,14 +6,22 @@
 //
 // Data flows one way: a click (or a key, or the start-up) reaches a handler
 // of TForm1; the handler calls the rules (play/, wordlist/, persist/) on the
-// game state `etat`, then refreshes the controls from the state. Texts stay
-// Windows-1252 bytes in the state and become QString only when they reach a
-// control (vers_qstring / depuis_qstring). Dialogs and outside programs go
-// through the platform's seams (platform/widgets/dialogues.h, platform/system/lanceur.h).
+// game state `etat`, then refreshes the controls from the state. A letter's
+// press, by the mouse, the keys or a screen reader, comes from the letter
+// keyboard (app/clavier_lettres.h) to PanelClick. Texts stay Windows-1252
+// bytes in the state and become QString only when they reach a control
+// (vers_qstring / depuis_qstring). Dialogs and outside programs go through
+// the platform's seams (platform/widgets/dialogues.h, platform/system/lanceur.h).
 //
-// Where it turns back on itself: the press that ends a game runs the whole
-// end of it (results line, dialog, next word) before it returns, and a quit
-// chosen in the dialog closes the window while that press still runs. A
+// Where it turns back on itself: a letter press that ends a game runs the
+// new-word operation (Panel_tirage_new_motClick), which shows the
+// end-of-game dialog; its answer can quit, whose confirmation closes the
+// window, whose close saves the log and the settings, all while the press
+// is still on the stack (the session's end, too, closes the dialog up, then
+// the window). The pattern of an extract, pressed inside the new-word
+// operation, can end a game the same way, one level deeper. So the handlers
+// look at ferme_ after each dialog and each press they run, and a closed
+// window stops the rest of the press: no word drawn, no dialog shown. A
 // press that reaches a game already over, as one a screen reader asked for
 // late can, counts for nothing (partie_en_cours).
 
@@ -31,6 +39,7 @@ class ChampTexte;
 class Memo;
 class MemoListe;
 class Panneau;
+class PanneauLettre;
 class QColorDialog;
 class QFileDialog;
 class QPushButton;
@@ -67,7 +76,7 @@ public:
     // smaller than its controls).
     QWidget* client() const { return client_; }
     // The 26 letter panels, A to Z.
-    const QList<Panneau*>& panneaux_lettres() const { return lettres_; }
+    const QList<PanneauLettre*>& panneaux_lettres() const;
 
     // Start-up and shutdown.
     void FormCreate();
@@ -144,7 +153,6 @@ private:
     QString executable_;
     QScrollArea* zone_ = nullptr;
     QWidget* client_ = nullptr;
-    QList<Panneau*> lettres_;
     QColor couleur_fond_;
     QColor derniere_couleur_choisie_ = Qt::black;
     bool journal_illisible_ = false;

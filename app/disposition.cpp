@@ -3,8 +3,8 @@
 
 #include "app/disposition.h"
 
+#include "app/clavier_lettres.h"
 #include "platform/widgets/apparence.h"
-#include "platform/widgets/clavier_lettres.h"
 #include "platform/widgets/controles.h"
 #include "platform/widgets/memo_liste.h"
 
@@ -13,7 +13,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cctype>
 
 namespace {
 
@@ -232,20 +231,6 @@ void construire_controles(QWidget* client)
     for (qsizetype i = crees.size() - 1; i >= 0; --i)
         if (lignes[std::size_t(i)].genre == Genre::etiquette || lignes[std::size_t(i)].genre == Genre::bouton_rapide)
             crees.at(i)->lower();
-}
-
-QRect place_lettre(int i)
-{
-    constexpr int colonnes = 9, cote = 60, pas_grille = 70, marge = 10;
-    return {(i % colonnes) * pas_grille + marge, (i / colonnes) * pas_grille + marge, cote, cote};
-}
-
-QPoint centre_lettre(char lettre)
-{
-    for (const Controle& c : lignes)
-        if (qstrcmp(c.nom, "PanelAlphabet") == 0)
-            return QPoint(c.gauche, c.haut) + place_lettre(std::tolower(static_cast<unsigned char>(lettre)) - 'a').center();
-    return {};
 }
 
 QSize etendue_controles()

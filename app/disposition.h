@@ -16,7 +16,7 @@ class QWidget;
 
 // memo_liste: a memo that shows a long list at once (see platform/widgets/memo_liste.h);
 // panneau_bouton: a panel that works as a button, also from the keyboard;
-// clavier: the panel of the letter keyboard (see platform/widgets/clavier_lettres.h).
+// clavier: the panel of the letter keyboard (see app/clavier_lettres.h).
 enum class Genre { etiquette, panneau, panneau_bouton, clavier, bouton_rapide, bouton, memo, memo_liste, groupe_radio, champ };
 enum class Police { fenetre, arial, sans_serif };
 
@@ -60,14 +60,6 @@ QFont police_de(Police police, int pixels, int style);
 // objectName is its name. Sets the tab order and puts labels below the
 // windowed controls.
 void construire_controles(QWidget* client);
-
-// The place of the letter panel `i` (0 for A) in the keyboard PanelAlphabet:
-// nine panels of 60 a row, 70 apart, 10 in from its corner.
-QRect place_lettre(int i);
-
-// The centre of a letter's panel in the window's client area, where a
-// player clicks it.
-QPoint centre_lettre(char lettre);
 
 // Right edge of the controls: the client area the window needs before it
 // shows scroll bars.

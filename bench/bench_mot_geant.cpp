@@ -8,6 +8,7 @@
 // aim is a window shown within 2 s more than the default start and a press
 // answered within 0.5 s, for a word of 10 MB.
 #include "app/Unit1.h"
+#include "app/clavier_lettres.h"
 #include "platform/widgets/controles.h"
 #include "platform/widgets/dialogues.h"
 

@@ -7,12 +7,9 @@
 // the labels and panels drawn by the game get their interfaces here:
 //  - a label reads its text as shown (or the name the window gives it), and
 //    its description while it shows nothing;
-//  - a panel that answers clicks is a button named by its caption; a letter
-//    of the keyboard also says whether it was played, and how that press
-//    went; the current letter of the keyboard is the focused object, and
-//    the one through which the game tells what changed (an announcement);
-//  - a panel that only holds other controls is a grouping, one that only
-//    shows a caption is a text;
+//  - a panel that answers clicks is a button named by its caption; one that
+//    only holds other controls is a grouping, one that only shows a caption
+//    is a text;
 //  - a label or a panel the player cannot see tells nothing (the hidden
 //    labels hold the word being played);
 //  - pressing a panel returns at once, and the press runs right after, from
@@ -20,9 +17,13 @@
 //    would hold the screen reader waiting until the player answers it. A
 //    press that runs while a modal dialog is up does nothing: the window
 //    takes no input then.
+// A panel of a kind of its own (a letter of the keyboard) gets an interface
+// derived from PanneauAccessible, from a factory of its own.
 
+#include <QAccessibleWidget>
 #include <QString>
 
+class Panneau;
 class QWidget;
 
 namespace accessibilite {
@@ -31,18 +32,9 @@ namespace accessibilite {
 // calling again does nothing.
 void installer();
 
-// Makes a panel read as a letter of the keyboard: played when disabled.
-void lire_en_lettre(QWidget* panneau);
-
-// Tells how the last press of a letter went (empty: nothing said beyond its
-// being played), and screen readers that it changed, even when the same.
-void noter_resultat_lettre(QWidget* lettre, const QString& resultat);
-
-// Makes `lettre` (a letter of the keyboard) tell `annonce` as its
-// description, in its own one's stead, until another letter of the keyboard
-// is told focused or given an announcement (empty: none). A screen reader on
-// that letter hears it at once; one elsewhere, when the focus comes to it.
-void annoncer(QWidget* lettre, const QString& annonce);
+// Returns true when the window would not show `controle` even once shown
+// (hidden, or inside a hidden container): such a control tells nothing.
+bool cache(const QWidget* controle);
 
 // Tells screen readers that the text a control reads has changed.
 void signaler_nom_change(QWidget* controle);
@@ -50,5 +42,16 @@ void signaler_nom_change(QWidget* controle);
 // Tells screen readers that the keyboard focus is on `controle` (a part of
 // the control that holds the focus).
 void signaler_focus(QWidget* controle);
+
+// The interface of a panel, as said above.
+class PanneauAccessible : public QAccessibleWidget {
+public:
+    explicit PanneauAccessible(Panneau* panneau);
+
+    QAccessible::Role role() const override;
+    QString text(QAccessible::Text t) const override;
+    QStringList actionNames() const override;
+    void doAction(const QString& action) override;
+};
 
 }  // namespace accessibilite

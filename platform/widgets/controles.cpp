@@ -364,9 +364,9 @@ void Panneau::paintEvent(QPaintEvent*)
     p.drawLine(r.topRight(), r.bottomRight());
 
     if (marque_focus_) {
-        // Thick, in the active colours even on a played (disabled) letter,
-        // and edged inside with the highlighted-text colour, so that it shows
-        // on the button face, on the used colour and from afar.
+        // Thick, in the active colours even on a disabled panel, and edged
+        // inside with the highlighted-text colour, so that it shows on the
+        // button face, on any colour of the panel's own and from afar.
         const QPalette& pal = palette();
         const int m = epaisseur_cadre_focus / 2 + 2;
         const QRect cadre = r.adjusted(m, m, -m - 1, -m - 1);
@@ -380,19 +380,13 @@ void Panneau::paintEvent(QPaintEvent*)
     if (caption_.isEmpty())
         return;
     p.setFont(font());
-    const int drapeaux = Qt::AlignCenter | Qt::TextSingleLine | Qt::TextShowMnemonic;
-    if (isEnabled()) {
-        p.setPen(couleurTexte());
-        p.drawText(r, drapeaux, caption_);
-    } else {
-        // Greyed caption, engraved as disabled captions are, in the greyed
-        // text's colour: the bevel's grey would hardly show on a played
-        // letter's orange.
-        p.setPen(palette().color(QPalette::Light));
-        p.drawText(r.translated(1, 1), drapeaux, caption_);
-        p.setPen(palette().color(QPalette::Disabled, QPalette::ButtonText));
-        p.drawText(r, drapeaux, caption_);
-    }
+    dessiner_legende(p);
+}
+
+void Panneau::dessiner_legende(QPainter& p) const
+{
+    p.setPen(isEnabled() ? couleurTexte() : palette().color(QPalette::Disabled, QPalette::ButtonText));
+    p.drawText(rect(), drapeaux_legende, caption_);
 }
 
 void Panneau::mousePressEvent(QMouseEvent* event)

@@ -18,6 +18,7 @@
 #include <vector>
 
 class QButtonGroup;
+class QPainter;
 class QRadioButton;
 
 // A one-line, opaque label that sizes itself to its text in its font. "&"
@@ -102,7 +103,8 @@ protected:
 // clic(), a double click counting as one click. A disabled panel draws its
 // caption greyed. Takes no focus unless setAuClavier. Its colour is button
 // face until setCouleur; the colour set also becomes the background that its
-// child labels inherit.
+// child labels inherit. A panel of a kind of its own may draw its caption
+// its own way (dessiner_legende).
 class Panneau : public QWidget {
     Q_OBJECT
 public:
@@ -133,6 +135,13 @@ signals:
     void clic();
 
 protected:
+    // How the caption is laid out: centred, on one line, "&" underlining the
+    // next character.
+    static constexpr int drapeaux_legende = Qt::AlignCenter | Qt::TextSingleLine | Qt::TextShowMnemonic;
+    // Draws the caption (never empty) over the face and the focus frame, `p`
+    // holding the panel's font: in the caption colour, greyed when disabled.
+    virtual void dessiner_legende(QPainter& p) const;
+
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;

@@ -3,6 +3,7 @@
 
 #include "banc_fenetre.h"
 
+#include "app/clavier_lettres.h"
 #include "persist/chemins.h"
 #include "platform/widgets/controles.h"
 #include "wordlist/cp1252.h"

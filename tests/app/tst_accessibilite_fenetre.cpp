@@ -9,6 +9,7 @@
 // counts only while the game it was asked in goes on and no dialog is up.
 #include "banc_fenetre.h"
 
+#include "app/clavier_lettres.h"
 #include "app/disposition.h"
 #include "platform/widgets/controles.h"
 

@@ -10,9 +10,8 @@
 #include "banc_fenetre.h"
 #include "bureau.h"
 
-#include "app/disposition.h"
+#include "app/clavier_lettres.h"
 #include "play/dialogue_fin_partie.h"
-#include "platform/widgets/clavier_lettres.h"
 #include "platform/widgets/controles.h"
 
 #include <QDirIterator>

@@ -6,8 +6,8 @@
 #include "banc_fenetre.h"
 #include "commun/fichier_illisible.h"
 
+#include "app/clavier_lettres.h"
 #include "app/disposition.h"
-#include "platform/widgets/clavier_lettres.h"
 #include "platform/widgets/controles.h"
 #include "platform/widgets/memo_liste.h"
 #include "platform/system/systeme.h"

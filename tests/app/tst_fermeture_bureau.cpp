@@ -12,7 +12,7 @@
 #include "gestionnaire_session.h"
 #endif
 
-#include "app/disposition.h"
+#include "app/clavier_lettres.h"
 
 #include <QDir>
 #include <QFile>

@@ -5,6 +5,7 @@
 // game with its banner, results line and dialog, the case check, and extracts.
 #include "banc_fenetre.h"
 
+#include "app/clavier_lettres.h"
 #include "platform/widgets/controles.h"
 #include "platform/widgets/memo_liste.h"
 #include "play/statut.h"

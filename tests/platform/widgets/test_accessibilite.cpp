@@ -16,8 +16,7 @@ class TestAccessibilite : public QObject {
 private slots:
     void initTestCase();
     void etiquette();
-    void panneau_bouton_de_lettre();
-    void annonce_sur_une_lettre();
+    void panneau_bouton();
     void panneau_sans_clic();
     void cache_ne_dit_rien();
     void elements_du_groupe_radio();
@@ -44,81 +43,29 @@ void TestAccessibilite::etiquette()
              QStringLiteral("essais restants"));
 }
 
-void TestAccessibilite::panneau_bouton_de_lettre()
+// A panel that answers clicks is a button whose press returns at once and
+// runs from the event loop, unless the panel is disabled by then.
+void TestAccessibilite::panneau_bouton()
 {
     QWidget fenetre;
-    Panneau lettre(&fenetre);
-    lettre.setCaption(QStringLiteral("E"));
-    QSignalSpy clics(&lettre, &Panneau::clic);
-    accessibilite::lire_en_lettre(&lettre);
+    Panneau panneau(&fenetre);
+    panneau.setCaption(QStringLiteral("changer de &mot"));
+    QSignalSpy clics(&panneau, &Panneau::clic);
 
-    QAccessibleInterface* i = QAccessible::queryAccessibleInterface(&lettre);
-    QVERIFY(i);
+    QAccessibleInterface* i = QAccessible::queryAccessibleInterface(&panneau);
     QCOMPARE(i->role(), QAccessible::Button);
-    QCOMPARE(i->text(QAccessible::Name), QStringLiteral("E"));
-    QCOMPARE(i->text(QAccessible::Description), QStringLiteral("lettre \u00e0 jouer"));
-    QVERIFY(!i->state().disabled);
+    QCOMPARE(i->text(QAccessible::Name), QStringLiteral("changer de mot"));
     QAccessibleActionInterface* action = i->actionInterface();
     QVERIFY(action);
     QCOMPARE(action->actionNames(), QStringList{QAccessibleActionInterface::pressAction()});
-    // The action returns before the press, which comes from the event loop.
     action->doAction(QAccessibleActionInterface::pressAction());
     QCOMPARE(clics.size(), 0);
     QTRY_COMPARE(clics.size(), 1);
 
-    // Played: the panel says so, and how it went; pressing it does nothing,
-    // even when the action was asked before it was played.
     action->doAction(QAccessibleActionInterface::pressAction());
-    lettre.setEnabled(false);
-    QVERIFY(i->state().disabled);
-    QCOMPARE(i->text(QAccessible::Description), QStringLiteral("lettre d\u00e9j\u00e0 jou\u00e9e"));
-    accessibilite::noter_resultat_lettre(&lettre, QStringLiteral("pas dans le mot"));
-    QCOMPARE(i->text(QAccessible::Description), QStringLiteral("lettre jou\u00e9e, pas dans le mot"));
+    panneau.setEnabled(false);
     QCoreApplication::processEvents();
     QCOMPARE(clics.size(), 1);
-
-    lettre.setCaption(QStringLiteral("e"));
-    QCOMPARE(i->text(QAccessible::Name), QStringLiteral("e"));
-}
-
-// An announcement is what the letter it was made on says, in its own
-// description's stead, while the focus stays on that letter.
-void TestAccessibilite::annonce_sur_une_lettre()
-{
-    QWidget clavier;
-    Panneau a(&clavier), b(&clavier);
-    for (Panneau* p : {&a, &b}) {
-        p->setCaption(p == &a ? QStringLiteral("a") : QStringLiteral("b"));
-        accessibilite::lire_en_lettre(p);
-    }
-    const auto description = [](Panneau& p) {
-        return QAccessible::queryAccessibleInterface(&p)->text(QAccessible::Description);
-    };
-    const QString nouveau = QStringLiteral("nouveau mot de 6 lettres. essais restants : 9");
-    accessibilite::annoncer(&a, nouveau);
-    QCOMPARE(description(a), nouveau);
-    QCOMPARE(description(b), QStringLiteral("lettre à jouer"));
-    // Told focused again (the keyboard taking the focus back): still there.
-    accessibilite::signaler_focus(&a);
-    QCOMPARE(description(a), nouveau);
-
-    // A press on the other letter: its announcement alone stands.
-    b.setEnabled(false);
-    accessibilite::noter_resultat_lettre(&b, QStringLiteral("dans le mot"));
-    const QString apres = QStringLiteral("dans le mot. mot à deviner : b, blanc. essais restants : 9");
-    accessibilite::annoncer(&b, apres);
-    QCOMPARE(description(b), apres);
-    QCOMPARE(description(a), QStringLiteral("lettre à jouer"));
-
-    // The focus on another letter ends it: the played letter says what it
-    // keeps of its press.
-    accessibilite::signaler_focus(&a);
-    QCOMPARE(description(b), QStringLiteral("lettre jouée, dans le mot"));
-
-    // An empty announcement is none.
-    accessibilite::annoncer(&a, nouveau);
-    accessibilite::annoncer(&a, QString());
-    QCOMPARE(description(a), QStringLiteral("lettre à jouer"));
 }
 
 void TestAccessibilite::panneau_sans_clic()

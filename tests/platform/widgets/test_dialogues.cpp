@@ -7,7 +7,7 @@
 #include "platform/widgets/dialogues.h"
 #include "platform/widgets/repetition_touches.h"
 
-#include "touches_envoyees.h"
+#include "commun/touches_envoyees.h"
 
 #include <QAbstractButton>
 #include <QApplication>

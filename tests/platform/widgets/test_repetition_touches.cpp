@@ -5,7 +5,7 @@
 // server's release and press at one instant.
 #include "platform/widgets/repetition_touches.h"
 
-#include "touches_envoyees.h"
+#include "commun/touches_envoyees.h"
 
 #include <QTest>
 #include <QWindow>

@@ -3,15 +3,16 @@
 
 // The letter keyboard played from the keys: which letter is current, which
 // one is pressed, and what the focus frame and screen readers are told.
+#include "app/clavier_lettres.h"
 #include "platform/widgets/accessibilite.h"
-#include "platform/widgets/clavier_lettres.h"
 
-#include "touches_envoyees.h"
+#include "commun/touches_envoyees.h"
 
 #include <QAccessible>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QSignalSpy>
 #include <QTest>
 
 namespace {
@@ -27,17 +28,11 @@ struct Banc {
     {
         accessibilite::installer();
         fenetre.resize(700, 300);
-        clavier.setGeometry(0, 40, 640, 220);
-        for (int i = 0; i < 26; ++i) {
-            auto* p = new Panneau(&clavier);
-            p->setGeometry((i % 9) * 70 + 10, (i / 9) * 70 + 10, 60, 60);
-            p->setCaption(QString(QChar('A' + i)));
-            accessibilite::lire_en_lettre(p);
-            QObject::connect(p, &Panneau::clic, &clavier, [this, p] { pressees += p->caption(); });
-        }
+        clavier.move(0, 40);
+        clavier.construire([this](PanneauLettre* p) { pressees += p->caption(); });
     }
 
-    Panneau* lettre(char c) const { return clavier.lettres().at(c - 'A'); }
+    PanneauLettre* lettre(char c) const { return clavier.lettres().at(c - 'A'); }
     char courante() const { return char(clavier.courante()->caption().at(0).toLatin1()); }
 };
 
@@ -51,6 +46,8 @@ private slots:
     void focus_sur_la_lettre_courante();
     void touche_tenue_data();
     void touche_tenue();
+    void panneau_bouton_de_lettre();
+    void annonce_sur_une_lettre();
 };
 
 void TestClavierLettres::touches_data()
@@ -184,6 +181,79 @@ void TestClavierLettres::touche_tenue()
     touches_envoyees::envoyer(b.fenetre.windowHandle(), touche, texte, suite);
     QCOMPARE(b.pressees, pressees);
     QCOMPARE(b.courante(), courante);
+}
+
+void TestClavierLettres::panneau_bouton_de_lettre()
+{
+    Banc banc;
+    PanneauLettre& lettre = *banc.lettre('E');
+    QSignalSpy clics(&lettre, &Panneau::clic);
+
+    QAccessibleInterface* i = QAccessible::queryAccessibleInterface(&lettre);
+    QVERIFY(i);
+    QCOMPARE(i->role(), QAccessible::Button);
+    QCOMPARE(i->text(QAccessible::Name), QStringLiteral("E"));
+    QCOMPARE(i->text(QAccessible::Description), QStringLiteral("lettre \u00e0 jouer"));
+    QVERIFY(!i->state().disabled);
+    QAccessibleActionInterface* action = i->actionInterface();
+    QVERIFY(action);
+    QCOMPARE(action->actionNames(), QStringList{QAccessibleActionInterface::pressAction()});
+    // The action returns before the press, which comes from the event loop.
+    action->doAction(QAccessibleActionInterface::pressAction());
+    QCOMPARE(clics.size(), 0);
+    QTRY_COMPARE(clics.size(), 1);
+
+    // Played: the panel says so, and how it went; pressing it does nothing,
+    // even when the action was asked before it was played.
+    action->doAction(QAccessibleActionInterface::pressAction());
+    lettre.setEnabled(false);
+    QVERIFY(i->state().disabled);
+    QCOMPARE(i->text(QAccessible::Description), QStringLiteral("lettre d\u00e9j\u00e0 jou\u00e9e"));
+    lettre.noter_resultat(QStringLiteral("pas dans le mot"));
+    QCOMPARE(i->text(QAccessible::Description), QStringLiteral("lettre jou\u00e9e, pas dans le mot"));
+    QCoreApplication::processEvents();
+    QCOMPARE(clics.size(), 1);
+
+    lettre.setCaption(QStringLiteral("e"));
+    QCOMPARE(i->text(QAccessible::Name), QStringLiteral("e"));
+}
+
+// An announcement is what the letter it was made on says, in its own
+// description's stead, while the focus stays on that letter.
+void TestClavierLettres::annonce_sur_une_lettre()
+{
+    Banc banc;
+    ClavierLettres& clavier = banc.clavier;
+    PanneauLettre& a = *banc.lettre('A');
+    PanneauLettre& b = *banc.lettre('B');
+    const auto description = [](PanneauLettre& p) {
+        return QAccessible::queryAccessibleInterface(&p)->text(QAccessible::Description);
+    };
+    const QString nouveau = QStringLiteral("nouveau mot de 6 lettres. essais restants : 9");
+    clavier.annoncer(&a, nouveau);
+    QCOMPARE(description(a), nouveau);
+    QCOMPARE(description(b), QStringLiteral("lettre à jouer"));
+    // Told focused again (the keyboard taking the focus back): still there.
+    clavier.signaler_focus(&a);
+    QCOMPARE(description(a), nouveau);
+
+    // A press on the other letter: its announcement alone stands.
+    b.setEnabled(false);
+    b.noter_resultat(QStringLiteral("dans le mot"));
+    const QString apres = QStringLiteral("dans le mot. mot à deviner : b, blanc. essais restants : 9");
+    clavier.annoncer(&b, apres);
+    QCOMPARE(description(b), apres);
+    QCOMPARE(description(a), QStringLiteral("lettre à jouer"));
+
+    // The focus on another letter ends it: the played letter says what it
+    // keeps of its press.
+    clavier.signaler_focus(&a);
+    QCOMPARE(description(b), QStringLiteral("lettre jouée, dans le mot"));
+
+    // An empty announcement is none.
+    clavier.annoncer(&a, nouveau);
+    clavier.annoncer(&a, QString());
+    QCOMPARE(description(a), QStringLiteral("lettre à jouer"));
 }
 
 QTEST_MAIN(TestClavierLettres)

@@ -2,8 +2,9 @@
 # SPDX-FileCopyrightText: 2026 The Talvoreen developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the game for 64-bit Windows on this Debian machine, runs its tests
-# under Wine and leaves the installer in build-windows/. Arguments are
-# passed to ctest (-R tst_bureau runs one suite).
+# under Wine and leaves the installer and the portable .zip in
+# build-windows/. Arguments are passed to ctest (-R tst_bureau runs one
+# suite).
 #
 # Qt for Windows is cross-built once from Debian's own qt6-base source (the
 # version of the host tools) and kept outside the clone, in
@@ -154,6 +155,6 @@ code=0
 WINEPREFIX="$construction/wine" wineserver -w 2>/dev/null || true
 [ "$code" -eq 0 ] || exit "$code"
 
-etape "Installateur"
-(cd "$construction" && cpack -G NSIS >/dev/null)
-etape "Fini : $(ls "$construction"/talvoreen-*-win64.exe)"
+etape "Installateur et .zip"
+(cd "$construction" && cpack >/dev/null)
+etape "Fini : $(ls "$construction"/talvoreen-*-win64.exe "$construction"/talvoreen-*-win64.zip | tr '\n' ' ')"

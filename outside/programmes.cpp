@@ -5,8 +5,6 @@
 
 #include "wordlist/cp1252.h"
 
-#include <QFileInfo>
-
 #include <array>
 #include <string_view>
 
@@ -91,21 +89,6 @@ lanceur::Lancement lancement_editeur(const std::string& editeur, const QString& 
     lancement.cible = vers_qstring(editeur);
     lancement.arguments = QStringList{chemin_liste};
     return lancement;
-}
-
-lanceur::Lancement lancement_visionneuse(const QString& chemin_liste)
-{
-#ifdef _WIN32
-    const auto existe = [](const std::string& chemin) {
-        return QFileInfo(vers_qstring(chemin)).isFile();
-    };
-    return lancement_editeur(editeur_windows(existe), chemin_liste);
-#else
-    lanceur::Lancement lancement;
-    lancement.genre = lanceur::Lancement::Genre::fichier;
-    lancement.cible = chemin_liste;
-    return lancement;
-#endif
 }
 
 bool rechercher_definition(const std::string& base, const std::string& mot)

@@ -7,18 +7,10 @@
 #include "persist/fichiers.h"
 #include "persist/resultats.h"
 
-#include <QCoreApplication>
 #include <QDir>
-#include <QStandardPaths>
 
-#include <cstdlib>
+#include <filesystem>
 #include <system_error>
-
-#ifdef _WIN32
-#include <windows.h>
-
-#include <vector>
-#endif
 
 namespace {
 
@@ -33,60 +25,7 @@ QString sous_dossier(const QString& dossier, const QString& nom)
     return joindre_chemin(dossier, nom);
 }
 
-// Returns an environment variable's value as a path, every byte kept.
-QString variable_chemin(const char* nom)
-{
-    const char* valeur = std::getenv(nom);
-    return valeur ? chemin_de_octets(valeur) : QString();
-}
-
 }  // namespace
-
-QString chemin_executable()
-{
-#ifdef _WIN32
-    // The name is cut, without error, when the room given is short.
-    for (DWORD place = MAX_PATH;; place *= 2) {
-        std::vector<wchar_t> nom(place);
-        const DWORD n = GetModuleFileNameW(nullptr, nom.data(), place);
-        if (n == 0)
-            return {};
-        if (n < place)
-            return QString::fromWCharArray(nom.data(), int(n));
-    }
-#else
-    // The kernel names the running file as it is on the disk, every byte
-    // kept; Qt's applicationFilePath() is empty when the path holds a byte
-    // that is not UTF-8. Systems without /proc ask Qt.
-    std::error_code erreur;
-    const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", erreur);
-    if (!erreur)
-        return chemin_de_systeme(exe);
-    return QCoreApplication::applicationFilePath();
-#endif
-}
-
-QString dossier_donnees_joueur()
-{
-    QString dossier;
-    if (plateforme_courante() == Plateforme::windows) {
-        dossier = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-    } else {
-        // The folder Qt names for AppDataLocation, built from the variables'
-        // own bytes: Qt would read a byte that is not UTF-8 in HOME as U+FFFD.
-        dossier = variable_chemin("XDG_DATA_HOME");
-        if (dossier.isEmpty()) {
-            QString maison = variable_chemin("HOME");
-            if (maison.isEmpty())
-                maison = QStringLiteral("/");
-            dossier = sous_dossier(sous_dossier(maison, QStringLiteral(".local")), QStringLiteral("share"));
-        }
-        for (const QString& nom : {QCoreApplication::organizationName(), QCoreApplication::applicationName()})
-            if (!nom.isEmpty())
-                dossier = joindre_chemin(dossier, nom);
-    }
-    return dossier;
-}
 
 QString dossier_listes_installees(const QString& executable, Plateforme p)
 {

@@ -4,6 +4,7 @@
 #include "wordlist/liste_fichier.h"
 
 #include "wordlist/balayage.h"
+#include "wordlist/liste_fichier_systeme.h"
 #include "wordlist/texte.h"
 #include "wordlist/texte_details.h"
 
@@ -17,40 +18,7 @@
 #include <new>
 #include <stdexcept>
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#ifdef _WIN32
-#include <filesystem>
-#include <io.h>
-#else
-#include <unistd.h>
-#endif
-
 namespace {
-
-// The file calls of the C library, the same on both systems.
-#ifdef _WIN32
-using EtatFichier = struct _stat64;
-// The path is UTF-8; Windows names files in UTF-16. Binary mode: in text
-// mode CR LF would read as LF, and a character 26 as the end of the file.
-int ouvrir_en_lecture(const std::string& chemin)
-{
-    const std::filesystem::path nom(std::u8string(chemin.begin(), chemin.end()));
-    return _wopen(nom.c_str(), _O_RDONLY | _O_BINARY | _O_NOINHERIT);
-}
-int etat_de(int fd, EtatFichier* etat) { return _fstat64(fd, etat); }
-std::int64_t lire_au_plus(int fd, char* octets, std::size_t n)
-{
-    return _read(fd, octets, static_cast<unsigned>(std::min<std::size_t>(n, std::size_t{1} << 30)));
-}
-void fermer(int fd) { _close(fd); }
-#else
-using EtatFichier = struct stat;
-int ouvrir_en_lecture(const std::string& chemin) { return open(chemin.c_str(), O_RDONLY | O_CLOEXEC); }
-int etat_de(int fd, EtatFichier* etat) { return fstat(fd, etat); }
-std::int64_t lire_au_plus(int fd, char* octets, std::size_t n) { return read(fd, octets, n); }
-void fermer(int fd) { close(fd); }
-#endif
 
 using details::sans_espaces;
 
@@ -640,18 +608,18 @@ ResultatLecture lire_fichier_liste(const std::string& chemin, int longueur_min)
             r.erreur = std::strerror(erreur);
         return std::move(r);
     };
-    const int fd = ouvrir_en_lecture(chemin);
+    const int fd = fichier_systeme::ouvrir_en_lecture(chemin);
     if (fd < 0)
         return echec(ResultatLecture::Etat::illisible, errno);
     struct Fermeture {
         int fd;
-        ~Fermeture() { fermer(fd); }
+        ~Fermeture() { fichier_systeme::fermer(fd); }
     } fermeture{fd};
 
-    EtatFichier etat{};
-    if (etat_de(fd, &etat) != 0)
+    std::int64_t taille = 0;
+    if (!fichier_systeme::taille_de(fd, taille))
         return echec(ResultatLecture::Etat::illisible, errno);
-    const auto annoncee = etat.st_size > 0 ? static_cast<std::uint64_t>(etat.st_size) : 0;
+    const auto annoncee = taille > 0 ? static_cast<std::uint64_t>(taille) : 0;
     if (annoncee > taille_liste_max)
         return echec(ResultatLecture::Etat::trop_grande, 0);
     try {
@@ -665,7 +633,7 @@ ResultatLecture lire_fichier_liste(const std::string& chemin, int longueur_min)
                     return echec(ResultatLecture::Etat::trop_grande, 0);
                 octets.agrandir(std::max<std::size_t>(2 * lus, 64 * 1024));
             }
-            const std::int64_t k = lire_au_plus(fd, octets.data() + lus, octets.capacite() - lus);
+            const std::int64_t k = fichier_systeme::lire_au_plus(fd, octets.data() + lus, octets.capacite() - lus);
             if (k < 0) {
                 if (errno == EINTR)
                     continue;

@@ -3,6 +3,8 @@
 
 #include "wordlist/tampon.h"
 
+#include "wordlist/tampon_systeme.h"
+
 #include <algorithm>
 #include <array>
 #include <atomic>
@@ -17,13 +19,6 @@
 #include <system_error>
 #include <thread>
 #include <utility>
-
-#include <malloc.h>
-#ifdef _WIN32
-#include <windows.h>
-#else
-#include <sys/mman.h>
-#endif
 
 namespace {
 
@@ -218,31 +213,11 @@ char* debut_aligne(char* bloc)
     return reinterpret_cast<char*>(debut);
 }
 
-std::size_t taille_utilisable(void* bloc)
-{
-#ifdef _WIN32
-    return _msize(bloc);
-#else
-    return malloc_usable_size(bloc);
-#endif
-}
-
 // Returns the room of a large block from `donnees`, its large-page
 // boundary, to the block's end.
 std::size_t place_du_bloc(char* bloc, char* donnees)
 {
-    return static_cast<std::size_t>(bloc + taille_utilisable(bloc) - donnees);
-}
-
-// Gives whole pages inside a malloc block back to the system; they read as
-// anything once touched again.
-void rendre_pages(std::uintptr_t debut, std::uintptr_t fin)
-{
-#ifdef _WIN32
-    VirtualAlloc(reinterpret_cast<void*>(debut), fin - debut, MEM_RESET, PAGE_READWRITE);
-#else
-    madvise(reinterpret_cast<void*>(debut), fin - debut, MADV_DONTNEED);
-#endif
+    return static_cast<std::size_t>(bloc + tampon_systeme::taille_utilisable(bloc) - donnees);
 }
 
 // Gives a block back: a large one is kept a moment for the next load
@@ -295,9 +270,7 @@ Tampon::Tampon(std::size_t capacite)
     donnees_ = bloc_;
     if (grand) {
         donnees_ = debut_aligne(bloc_);
-#ifdef MADV_HUGEPAGE
-        madvise(donnees_, arrondi_page(capacite), MADV_HUGEPAGE);
-#endif
+        tampon_systeme::demander_grandes_pages(donnees_, arrondi_page(capacite));
     }
     capacite_ = capacite;
 }
@@ -373,7 +346,7 @@ void Tampon::ajuster(std::size_t taille)
         const auto debut = (reinterpret_cast<std::uintptr_t>(donnees_ + taille) + page - 1) & ~(page - 1);
         const auto fin = (reinterpret_cast<std::uintptr_t>(donnees_ + place) - 16) & ~(page - 1);
         if (fin > debut)
-            rendre_pages(debut, fin);
+            tampon_systeme::rendre_pages(debut, fin);
         capacite_ = taille;
         return;
     }

@@ -4,50 +4,13 @@
 #include "platform/system/lanceur.h"
 
 #include "persist/chemins.h"
+#include "platform/system/lanceur_systeme.h"
 
-#include <QApplication>
-#include <QDesktopServices>
-#include <QProcess>
 #include <QUrl>
-#include <QWidget>
-
-#ifdef _WIN32
-#include <windows.h>
-#include <shellapi.h>
-#endif
 
 namespace lanceur {
 
 namespace {
-
-#ifdef _WIN32
-
-// Asks the shell to "open" `cible` in a normal window, owned by the active
-// window, with `parametres` as the program's command line. A failure is
-// only returned: the shell shows no message of its own.
-bool ouvrir(const QString& cible, const QString& parametres = {})
-{
-    const QWidget* active = QApplication::activeWindow();
-    const auto large = [](const QString& s) { return reinterpret_cast<const wchar_t*>(s.utf16()); };
-    SHELLEXECUTEINFOW demande{};
-    demande.cbSize = sizeof demande;
-    demande.fMask = SEE_MASK_FLAG_NO_UI | SEE_MASK_NOASYNC;
-    demande.hwnd = active ? reinterpret_cast<HWND>(active->winId()) : nullptr;
-    demande.lpVerb = L"open";
-    demande.lpFile = large(cible);
-    demande.lpParameters = parametres.isEmpty() ? nullptr : large(parametres);
-    demande.nShow = SW_SHOWNORMAL;
-    return ShellExecuteExW(&demande);
-}
-
-#else
-
-bool ouvrir(const QString& cible)
-{
-    return QDesktopServices::openUrl(adresse_fichier(cible));
-}
-
-#endif
 
 bool lancer_vraiment(const Lancement& l)
 {
@@ -59,25 +22,16 @@ bool lancer_vraiment(const Lancement& l)
         const QString schema = adresse.scheme().toLower();
         if (!adresse.isValid() || (schema != u"http" && schema != u"https"))
             return false;
-#ifdef _WIN32
-        // The address goes to the browser as written.
-        return ouvrir(l.cible);
-#else
-        return QDesktopServices::openUrl(adresse);
-#endif
+        return ouvrir_adresse(l.cible, adresse);
     }
     case Lancement::Genre::fichier:
         if (l.cible.isEmpty())
             return false;
-        return ouvrir(l.cible);
+        return ouvrir_fichier(l.cible);
     case Lancement::Genre::programme:
         if (l.cible.isEmpty())
             return false;
-#ifdef _WIN32
-        return ouvrir(l.cible, ligne_de_commande(l.arguments));
-#else
-        return QProcess::startDetached(l.cible, l.arguments);
-#endif
+        return demarrer_programme(l.cible, l.arguments);
     }
     return false;
 }

@@ -3,23 +3,18 @@
 
 #include "platform/system/systeme.h"
 
-#include "platform/system/x11.h"
+#include "platform/system/cadre_natif.h"
 
-#include <QAbstractNativeEventFilter>
 #include <QApplication>
 #include <QCursor>
 #include <QEvent>
 #include <QGuiApplication>
-#include <QMoveEvent>
 #include <QScreen>
 #include <QThread>
 #include <QTimer>
 #include <QWidget>
-#include <QWindow>
 
-#include <cmath>
-#include <cstdint>
-#include <cstdlib>
+#include <memory>
 
 namespace systeme {
 
@@ -35,96 +30,28 @@ void curseur_force(Qt::CursorShape forme)
         QGuiApplication::setOverrideCursor(QCursor(forme));
 }
 
-// The frame Qt has given the widget: its frame geometry less its geometry.
-QMargins cadre_du_widget(const QWidget* fenetre)
-{
-    const QRect g = fenetre->geometry();
-    const QRect f = fenetre->frameGeometry();
-    return {g.left() - f.left(), g.top() - f.top(), f.right() - g.right(), f.bottom() - g.bottom()};
-}
-
-#ifdef TALVOREEN_XCB
-
-xcb_atom_t atome_cadre(xcb_connection_t* connexion)
-{
-    static const xcb_atom_t a = x11::atome(connexion, "_NET_FRAME_EXTENTS");
-    return a;
-}
-
-// The frame the window manager says it drew around the window
-// (_NET_FRAME_EXTENTS, which task bars and pagers read too); null margins
-// while it has said nothing.
-QMargins cadre_publie(xcb_connection_t* connexion, const QWidget* fenetre)
-{
-    xcb_get_property_reply_t* r = xcb_get_property_reply(
-        connexion,
-        xcb_get_property(connexion, 0, xcb_window_t(fenetre->internalWinId()), atome_cadre(connexion),
-                         XCB_ATOM_CARDINAL, 0, 4),
-        nullptr);
-    QMargins m;
-    if (r && r->format == 32 && xcb_get_property_value_length(r) == 16) {
-        const auto* v = static_cast<const std::uint32_t*>(xcb_get_property_value(r));
-        m = QMargins(int(v[0]), int(v[2]), int(v[1]), int(v[3]));  // left, right, top, bottom on the wire
-    }
-    std::free(r);
-    return m;
-}
-
-// True when the widget holds the published frame. The window manager
-// counts in the screen's pixels, the widget in Qt's, `echelle` of them to
-// one of Qt's when the desktop is scaled.
-bool meme_cadre(const QMargins& du_widget, const QMargins& publie, qreal echelle)
-{
-    const auto proche = [echelle](int qt, int ecran) { return std::abs(qt * echelle - ecran) < echelle; };
-    return proche(du_widget.left(), publie.left()) && proche(du_widget.top(), publie.top()) &&
-           proche(du_widget.right(), publie.right()) && proche(du_widget.bottom(), publie.bottom());
-}
-
-#endif
-
 // Watches a top-level window until its frame is known. The frame arrives
 // after the window is mapped, with the move or resize that the window
 // manager's reparenting causes. For a moment after that, a move that the
 // window manager makes on its own (its placement of a new window can come
 // after the frame) has the action run again, twice at most.
 //
-// On X11 the frame is known when the window manager has published it and
-// the widget holds that same frame. Qt's guess from the window tree, made
-// while the window manager is still framing the window, can be wrong, and
-// a frame added without moving or resizing the window reaches the widget
-// with no event at all: on a busy machine both happen, and the window
-// stayed where the frameless guess had put it.
-class GuetteurCadre : public QObject, public QAbstractNativeEventFilter {
+// Where the window system publishes the frame it drew (cadre_natif.h), the
+// frame is known once the widget holds that one; elsewhere, once the
+// widget has a frame at all.
+class GuetteurCadre : public QObject {
 public:
     GuetteurCadre(QWidget* fenetre, std::function<void()> action)
         : QObject(fenetre), fenetre_(fenetre), action_(std::move(action))
     {
         fenetre->installEventFilter(this);
-#ifdef TALVOREEN_XCB
-        connexion_ = x11::connexion();
-        if (connexion_)
-            qApp->installNativeEventFilter(this);
-#endif
-    }
-
-    // The window manager publishes the frame with no event Qt passes on.
-    bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override
-    {
-#ifdef TALVOREEN_XCB
-        if (fait_ || type != "xcb_generic_event_t" || !fenetre_->internalWinId())
-            return false;
-        const auto* e = static_cast<const xcb_generic_event_t*>(message);
-        if ((e->response_type & 0x7f) != XCB_PROPERTY_NOTIFY)
-            return false;
-        const auto* p = reinterpret_cast<const xcb_property_notify_event_t*>(e);
-        if (p->window == xcb_window_t(fenetre_->internalWinId()) && p->atom == atome_cadre(connexion_))
+        // Kept as long as this watcher, not dropped once the frame is known:
+        // that can happen within cadre_tenu() itself, through the move it sends.
+        natif_ = guetter_cadre_publie(fenetre, [this] {
             // Looked at once Qt has handled the change too.
-            QMetaObject::invokeMethod(this, [this] { essayer(); }, Qt::QueuedConnection);
-#else
-        Q_UNUSED(type);
-        Q_UNUSED(message);
-#endif
-        return false;
+            if (!fait_)
+                QMetaObject::invokeMethod(this, [this] { essayer(); }, Qt::QueuedConnection);
+        });
     }
 
 protected:
@@ -155,10 +82,6 @@ private:
         if (fait_)
             return;
         fait_ = true;
-#ifdef TALVOREEN_XCB
-        if (connexion_)
-            qApp->removeNativeEventFilter(this);
-#endif
         lancer();
         QTimer::singleShot(1000, this, [this] {
             fenetre_->removeEventFilter(this);
@@ -168,25 +91,8 @@ private:
 
     bool cadre_connu()
     {
-#ifdef TALVOREEN_XCB
-        if (connexion_) {
-            if (!fenetre_->internalWinId())
-                return false;
-            const QMargins publie = cadre_publie(connexion_, fenetre_);
-            if (publie.isNull())
-                return false;
-            QWindow* w = fenetre_->windowHandle();
-            const qreal echelle = fenetre_->devicePixelRatioF();
-            if (!meme_cadre(cadre_du_widget(fenetre_), publie, echelle) && w) {
-                // Qt gives a widget its window's frame on a move or resize
-                // of the window: telling the window it is where it is has
-                // the widget take the frame now.
-                QMoveEvent ici(w->position(), w->position());
-                QCoreApplication::sendEvent(w, &ici);
-            }
-            return meme_cadre(cadre_du_widget(fenetre_), publie, echelle);
-        }
-#endif
+        if (natif_)
+            return natif_->cadre_tenu();
         return fenetre_->frameGeometry() != fenetre_->geometry();
     }
 
@@ -207,9 +113,7 @@ private:
 
     QWidget* fenetre_;
     std::function<void()> action_;
-#ifdef TALVOREEN_XCB
-    xcb_connection_t* connexion_ = nullptr;
-#endif
+    std::unique_ptr<CadreNatif> natif_;
     bool fait_ = false;
     bool place_connue_ = false;
     QPoint place_;

@@ -3,8 +3,6 @@
 
 #include "platform/system/x11.h"
 
-#ifdef TALVOREEN_XCB
-
 #include <QGuiApplication>
 
 #include <cstdint>
@@ -26,5 +24,3 @@ xcb_atom_t x11::atome(xcb_connection_t* connexion, const char* nom)
     std::free(reponse);
     return a;
 }
-
-#endif

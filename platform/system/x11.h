@@ -3,12 +3,10 @@
 
 #pragma once
 // What the platform layer reads from X11 itself, through Qt's own
-// connection to the server. Builds without xcb leave TALVOREEN_XCB unset,
-// and every X11 path compiles out.
+// connection to the server. Built only where the build has X11 (see this
+// folder's CMakeLists.txt); the *_x11.cpp files use it.
 
-#if __has_include(<xcb/xcb.h>)
 #include <xcb/xcb.h>
-#define TALVOREEN_XCB 1
 
 namespace x11 {
 
@@ -18,5 +16,3 @@ xcb_connection_t* connexion();
 xcb_atom_t atome(xcb_connection_t* connexion, const char* nom);
 
 }  // namespace x11
-
-#endif

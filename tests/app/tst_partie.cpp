@@ -707,6 +707,8 @@ void TestPartie::parties_sur_le_disque_des_leur_fin()
                                 {jeu.filePath(QStringLiteral("talvoreen")), QString(), QStringLiteral("continuer"),
                                  QStringLiteral("parties=3")},
                                 maison.path()));
+    // Its lines end in CR LF on Windows.
+    p.setTextModeEnabled(true);
     QVERIFY(QTest::qWaitFor([&] { return p.canReadLine() || p.state() == QProcess::NotRunning; }, 30000));
     QCOMPARE(p.readLine(), QByteArray("pret\n"));
     QVERIFY(QTest::qWaitFor([&] { return p.canReadLine() || p.state() == QProcess::NotRunning; }, 30000));

@@ -3,32 +3,6 @@
 
 #include "persist/ecriture_sure.h"
 
-#ifdef _WIN32
-
-#include <QSaveFile>
-
-// Windows paths are UTF-16 and Qt names every file whole, so QSaveFile does
-// the work: Windows takes the room at write time, and commit() flushes the
-// file's buffers itself.
-bool remplacer_fichier(const QString& chemin, std::string_view contenu)
-{
-    // Unbuffered, so that a full disk shows in write() itself: with Qt's own
-    // buffer the error would only come in the last flush, which commit()
-    // does not check, and the old file would be replaced by a cut one.
-    QSaveFile f(chemin);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return false;
-    const auto taille = static_cast<qint64>(contenu.size());
-    // A short count is the disk filling up part way through.
-    if (taille > 0 && f.write(contenu.data(), taille) != taille) {
-        f.cancelWriting();
-        return false;
-    }
-    return f.commit();
-}
-
-#else
-
 #include "persist/chemins.h"
 
 #include <QRandomGenerator>
@@ -143,5 +117,3 @@ bool remplacer_fichier(const QString& chemin, std::string_view contenu)
     }
     return synchroniser_dossier(cible);
 }
-
-#endif

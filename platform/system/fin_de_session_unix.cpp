@@ -6,8 +6,6 @@
 #include <QGuiApplication>
 #include <QObject>
 #include <QSessionManager>
-
-#ifdef Q_OS_UNIX
 #include <QSocketNotifier>
 
 #include <cerrno>
@@ -15,13 +13,10 @@
 #include <iterator>
 #include <sys/socket.h>
 #include <unistd.h>
-#endif
 
 namespace fin_de_session {
 
 namespace {
-
-#ifdef Q_OS_UNIX
 
 // [0] is written by the handler, [1] read by the main loop. Never closed: a
 // signal can come at any moment until the process is gone.
@@ -93,17 +88,6 @@ void surveiller_signaux(QObject* contexte, const std::function<void()>& rappel)
     });
 }
 
-#else
-
-// Windows has none of these signals. A logoff or a shutdown sends the
-// windows WM_QUERYENDSESSION, which Qt turns into the session manager's
-// request, then WM_ENDSESSION, which tells whether the session really ends:
-// the window closes on the latter (fermeture::surveiller), so that a logoff
-// another program cancels leaves the game running.
-void surveiller_signaux(QObject*, const std::function<void()>&) {}
-
-#endif
-
 } // namespace
 
 void surveiller(QObject* contexte, std::function<void()> rappel)
@@ -111,7 +95,7 @@ void surveiller(QObject* contexte, std::function<void()> rappel)
     if (!contexte || !rappel)
         return;
     surveiller_signaux(contexte, rappel);
-#if !defined(QT_NO_SESSIONMANAGER) && !defined(_WIN32)
+#ifndef QT_NO_SESSIONMANAGER
     // Direct: the session manager is answered as soon as the request returns.
     QObject::connect(
         qApp, &QGuiApplication::commitDataRequest, contexte, [rappel](QSessionManager&) { rappel(); },

@@ -6,7 +6,9 @@
 //
 // Data flows one way: a click (or a key, or the start-up) reaches a handler
 // of TForm1; the handler calls the rules (play/, wordlist/, persist/) on the
-// game state `etat`, then refreshes the controls from the state. A letter's
+// game state `etat`, then refreshes the controls from the state; a game's
+// end also writes the results log, so that no finished game waits for the
+// close to reach the disk. A letter's
 // press, by the mouse, the keys or a screen reader, comes from the letter
 // keyboard (app/clavier_lettres.h) to PanelClick. Texts stay Windows-1252
 // bytes in the state and become QString only when they reach a control

@@ -20,7 +20,9 @@
 //   million-line list (67 MB) through a new window took 108 ms with them
 //   and 749 ms without (median of 10 pairs: 621 ms saved, 83 %); the
 //   start-up on Debian's French list (4 MB), 304 ms with them and 364 ms
-//   without (median of 21 pairs: 64 ms saved, 17 %);
+//   without (median of 21 pairs: 64 ms saved, 17 %) on the machine busy,
+//   and 76 ms with them and 98 ms without on it quiet (median of 21 pairs:
+//   26 ms saved, 26 %);
 // - the keep, the game's window benchmark (bench_fenetre, BM_ChargerListe:
 //   that list loaded again and again through the window, 10 loads a run)
 //   built with it and without it and run in turns: 42 ms a load with it,

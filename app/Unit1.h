@@ -8,12 +8,12 @@
 // of TForm1; the handler calls the rules (play/, wordlist/, persist/) on the
 // game state `etat`, then refreshes the controls from the state; a game's
 // end also writes the results log, so that no finished game waits for the
-// close to reach the disk. A letter's
-// press, by the mouse, the keys or a screen reader, comes from the letter
-// keyboard (app/clavier_lettres.h) to PanelClick. Texts stay Windows-1252
-// bytes in the state and become QString only when they reach a control
-// (vers_qstring / depuis_qstring). Dialogs and outside programs go through
-// the platform's seams (platform/widgets/dialogues.h, platform/system/lanceur.h).
+// close to reach the disk. A letter's press, by the mouse, the keys or a
+// screen reader, comes from the letter keyboard (app/clavier_lettres.h) to
+// PanelClick. Texts stay Windows-1252 bytes in the state and become QString
+// only when they reach a control (vers_qstring / depuis_qstring). Dialogs
+// and outside programs go through the platform's seams
+// (platform/widgets/dialogues.h, platform/system/lanceur.h).
 //
 // Where it turns back on itself: a letter press that ends a game runs the
 // new-word operation (Panel_tirage_new_motClick), which shows the

@@ -6,6 +6,8 @@
 
 #include "outside/programmes.h"
 
+#include "commun/octets.h"
+
 #include <QByteArray>
 #include <QTest>
 
@@ -15,16 +17,6 @@
 Q_DECLARE_METATYPE(lanceur::Lancement::Genre)
 
 namespace {
-
-std::string octets(const QByteArray& a)
-{
-    return std::string(a.constData(), static_cast<std::size_t>(a.size()));
-}
-
-QByteArray qoctets(const std::string& s)
-{
-    return QByteArray(s.data(), static_cast<qsizetype>(s.size()));
-}
 
 const QString definition_plus = QStringLiteral("/search?q=d\u00E9finition+");
 

@@ -9,26 +9,15 @@
 #include "play/motif.h"
 #include "play/regles.h"
 
+#include "commun/octets.h"
+
 #include <QByteArray>
 #include <QTest>
 
 #include <optional>
 #include <string>
 
-namespace QTest {
-template <>
-inline char* toString(const std::string& texte)
-{
-    return toString(QByteArray(texte.data(), static_cast<qsizetype>(texte.size())));
-}
-} // namespace QTest
-
 namespace {
-
-std::string octets(const QByteArray& a)
-{
-    return std::string(a.constData(), static_cast<std::size_t>(a.size()));
-}
 
 // "blanc, blanc, ..." n times.
 QByteArray blancs(int n)

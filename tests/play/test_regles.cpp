@@ -6,31 +6,14 @@
 #include "play/regles.h"
 #include "wordlist/texte.h"
 
+#include "commun/octets.h"
+
 #include <QByteArray>
 #include <QTest>
 
 #include <string>
 
-// Failed comparisons of the game's byte texts print their bytes.
-namespace QTest {
-template <>
-inline char* toString(const std::string& texte)
-{
-    return toString(QByteArray(texte.data(), static_cast<qsizetype>(texte.size())));
-}
-} // namespace QTest
-
 namespace {
-
-std::string octets(const QByteArray& a)
-{
-    return std::string(a.constData(), static_cast<std::size_t>(a.size()));
-}
-
-QByteArray qoctets(const std::string& s)
-{
-    return QByteArray(s.data(), static_cast<qsizetype>(s.size()));
-}
 
 // A game freshly set up on `mot` with the tries item `choix`.
 EtatJeu partie_preparee(const QByteArray& mot, bool minuscules, int choix)

@@ -5,24 +5,12 @@
 
 #include "play/statut.h"
 
+#include "commun/octets.h"
+
 #include <QByteArray>
 #include <QTest>
 
 #include <string>
-
-namespace {
-
-std::string octets(const QByteArray& a)
-{
-    return std::string(a.constData(), static_cast<std::size_t>(a.size()));
-}
-
-QByteArray qoctets(const std::string& s)
-{
-    return QByteArray(s.data(), static_cast<qsizetype>(s.size()));
-}
-
-} // namespace
 
 class TestStatut : public QObject {
     Q_OBJECT

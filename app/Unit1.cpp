@@ -588,7 +588,7 @@ void TForm1::PanelClick(QObject* Sender)
     lettre->jouer();
     const std::string legende = depuis_qstring(lettre->caption());
     const Pression pression =
-        presser_lettre(etat, legende.empty() ? '\0' : legende[0], RadioGroup_nb_essais->itemIndex() == 4);
+        presser_lettre(etat, legende.empty() ? '\0' : legende[0], RadioGroup_nb_essais->itemIndex() == choix_essais_sans_limite);
     lettre->noter_resultat(q(resultat_lettre(pression)));
     PanelAlphabet->annoncer(lettre, q(annonce_lettre(etat, pression)));
 

@@ -4,20 +4,21 @@
 #include "play/motif.h"
 
 #include "play/regles.h"
+#include "wordlist/texte.h"
+
+#include <string_view>
 
 namespace {
-
-constexpr int choix_sans_limite = 4;
 
 // The caption of the letter panel a pattern's character presses (none for a
 // character that is no ASCII letter); captions follow the list's case.
 char legende_pressee(char c, bool liste_en_minuscules)
 {
-    if (c >= 'a' && c <= 'z')
-        c = static_cast<char>(c - 'a' + 'A');
-    if (c < 'A' || c > 'Z')
+    const std::string_view caractere(&c, 1);
+    const char majuscule = majuscules_ascii(caractere).front();
+    if (majuscule < 'A' || majuscule > 'Z')
         return '\0';
-    return liste_en_minuscules ? static_cast<char>(c - 'A' + 'a') : c;
+    return liste_en_minuscules ? minuscules_ascii(caractere).front() : majuscule;
 }
 
 // Returns whether one pass of the pattern decides the game on `mot_tire`,
@@ -31,7 +32,7 @@ bool decide_dans(EtatJeu& essai, const EtatJeu& etat, const std::string& mot_tir
     preparer_nouveau_mot(essai, choix_essais);
     for (char c : etat.motif_extrait) {
         const char legende = legende_pressee(c, etat.liste_en_minuscules);
-        if (legende && presser_lettre(essai, legende, choix_essais == choix_sans_limite).issue != Issue::en_cours)
+        if (legende && presser_lettre(essai, legende, choix_essais == choix_essais_sans_limite).issue != Issue::en_cours)
             return true;
     }
     return false;

@@ -11,6 +11,9 @@
 
 inline constexpr int sans_limite = 9999;
 
+// The item of the tries group that sets no limit ("sans limite").
+inline constexpr int choix_essais_sans_limite = 4;
+
 // Returns the tries allowed by the item of the tries group (-1: none) for a
 // played word, bounds applied; `precedent` is kept when no item is selected.
 // A word's length never stands for "no limit": however long the word, items

@@ -10,6 +10,7 @@
 #include "play/regles.h"
 
 #include "commun/octets.h"
+#include "partie_preparee.h"
 
 #include <QByteArray>
 #include <QTest>
@@ -29,16 +30,6 @@ QByteArray blancs(int n)
 }
 
 constexpr int choix_5 = 0, choix_7 = 1, choix_longueur = 2, choix_longueur_et_demie = 3, choix_sans_limite = 4;
-
-// A game set up on `mot`, as a list of that case gives it.
-EtatJeu partie(const QByteArray& mot, bool minuscules, int choix)
-{
-    EtatJeu etat;
-    etat.mot_tire = octets(mot);
-    etat.liste_en_minuscules = minuscules;
-    preparer_nouveau_mot(etat, choix);
-    return etat;
-}
 
 Pression presser(EtatJeu& etat, char legende)
 {
@@ -134,7 +125,7 @@ void TestAnnonces::apres_une_lettre()
     QFETCH(bool, motif);
     QFETCH(QByteArray, attendu);
 
-    EtatJeu etat = partie(mot, minuscules, choix);
+    EtatJeu etat = partie_preparee(mot, minuscules, choix);
     for (char c : avant)
         presser(etat, c);
     std::optional<PressionsDuMotif> du_motif;
@@ -178,7 +169,7 @@ void TestAnnonces::nouveau_mot()
     QFETCH(QByteArray, motif);
     QFETCH(QByteArray, attendu);
 
-    EtatJeu etat = partie(mot, true, choix);
+    EtatJeu etat = partie_preparee(mot, true, choix);
     {
         const PressionsDuMotif du_motif(etat);
         for (char c : motif)

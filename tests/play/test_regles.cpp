@@ -7,6 +7,7 @@
 #include "wordlist/texte.h"
 
 #include "commun/octets.h"
+#include "partie_preparee.h"
 
 #include <QByteArray>
 #include <QTest>
@@ -14,16 +15,6 @@
 #include <string>
 
 namespace {
-
-// A game freshly set up on `mot` with the tries item `choix`.
-EtatJeu partie_preparee(const QByteArray& mot, bool minuscules, int choix)
-{
-    EtatJeu etat;
-    etat.mot_tire = octets(mot);
-    etat.liste_en_minuscules = minuscules;
-    preparer_nouveau_mot(etat, choix);
-    return etat;
-}
 
 constexpr int aucun_choix = -1;
 constexpr int choix_sans_limite = 4;

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "app/Unit1.h"
+#include "app/demarrage.h"
 #include "app/ligne_commande.h"
 #include "persist/emplacements.h"
 #include "platform/system/environnement_qt.h"
@@ -29,19 +30,21 @@ int main(int argc, char* argv[])
     const QString executable = chemin_executable();
     // One game per player's files: a second start brings the running game
     // to the front and ends, before it has read or written anything. A start
-    // that cannot tell whether a game runs ends too, saying why.
-    switch (instance_unique::reclamer(cle_des_fichiers(emplacements_de(executable)), qgetenv("XDG_ACTIVATION_TOKEN"))) {
-    case instance_unique::Reclamation::obtenue:
-        break;
-    case instance_unique::Reclamation::deja_ouverte:
-        std::fputs(QStringLiteral("talvoreen : le jeu est d\u00e9j\u00e0 ouvert, sa fen\u00eatre revient devant.\n")
-                       .toLocal8Bit()
-                       .constData(),
-                   stderr);
-        return 0;
-    case instance_unique::Reclamation::refusee:
-        std::fputs(("talvoreen : " + instance_unique::motif_du_refus() + u'\n').toLocal8Bit().constData(), stderr);
-        return 1;
+    // that cannot tell whether a game runs, or whose files another account's
+    // game holds, ends too, saying why.
+    if (const auto code = reclamer_les_fichiers(emplacements_de(executable), qgetenv("XDG_ACTIVATION_TOKEN"))) {
+        // A refusal only the error output tells reaches nobody who started
+        // the game from a menu: when a display opens, it is shown too.
+        if (*code != 0) {
+            environnement_qt::preparer_plateforme(environnement_qt::SansAffichage::deja_dit);
+            QApplication application(argc, argv);
+            // Qt's own messages while it opened stay held back: the start's
+            // line is the one the error output gives.
+            environnement_qt::charger_traductions(application);
+            if (environnement_qt::affichage_visible())
+                montrer_refus();
+        }
+        return *code;
     }
     environnement_qt::preparer_plateforme();
     QApplication application(argc, argv);

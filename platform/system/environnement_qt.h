@@ -10,14 +10,27 @@ class QCoreApplication;
 
 namespace environnement_qt {
 
+// What a start does when no platform opens.
+enum class SansAffichage {
+    le_dire,        // one line on the error output says so
+    deja_dit,       // the start has already said why it ends: nothing more
+};
+
 // Call before the application is made. The platforms Qt is asked for
 // (QT_QPA_PLATFORM) are followed by those this session offers too, the
 // Wayland compositor when one is named and the X server when DISPLAY is,
 // so that a platform whose plugin is missing, or whose server does not
 // answer, gives way to the next instead of aborting the program. When none
-// opens, the program prints one line saying so and ends with status 1.
-// Qt's messages meanwhile are held back.
-void preparer_plateforme();
+// opens, the program ends with status 1, saying so in one line when asked
+// to; when the session is a Wayland one and Qt has no Wayland plugin, that
+// line names the package that brings it. Qt's messages meanwhile are held
+// back.
+void preparer_plateforme(SansAffichage sans_affichage = SansAffichage::le_dire);
+
+// Returns whether the platform Qt opened shows windows to the player: not
+// one that draws nowhere (offscreen, minimal), where a dialog waits for an
+// answer nobody can give. Call once the application exists.
+bool affichage_visible();
 
 // Call once the application exists: the request and the handling that
 // preparer_plateforme() put in place are undone (programs started later

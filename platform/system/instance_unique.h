@@ -17,11 +17,24 @@
 // listens on a socket that later starts call. A temporary folder of that
 // name that is not the user's alone (another user's, a link, open to others)
 // is refused: the start cannot tell whether a game runs, so it opens no
-// window and says why. On Windows the claim is a named mutex of the session,
-// named after the files and the user, which the system drops with the
-// process too; the running game takes calls through a message-only window
-// of that name. Elsewhere nothing is claimed yet (every start gets its
-// window).
+// window and says why.
+//
+// On Windows the claim is a named mutex of the session, named after the
+// files and the user, which the system drops with the process too; the
+// running game takes calls through a message-only window of that name.
+// Elsewhere nothing is claimed yet (every start gets its window).
+//
+// Those claims are the account's own. Where other accounts can write the
+// files too (a copy in a folder the machine's accounts share), each
+// account's game would keep its own log and the last one closed would drop
+// the other's games: there a second claim covers every account. On Linux it
+// is a lock (flock) on the folder itself, taken where accounts other than
+// the player (root aside) can write that folder; on Windows, a hidden file
+// in the folder of the files, held open by the game alone. Either goes with
+// the process however it ends. Neither lets an account keep the player from
+// files it cannot write itself: on Linux a folder only the player can write
+// is never claimed so, and on Windows only the accounts that can write the
+// folder can make the file.
 
 #include <QByteArray>
 #include <QString>
@@ -43,7 +56,15 @@ enum class Reclamation {
 // this start, if any) so that the desktop lets it come to the front.
 Reclamation reclamer(const QByteArray& cle, const QByteArray& jeton = {});
 
-// Returns why the last reclamer() gave refusee, as a line for the player
+// Once reclamer() has given obtenue: where accounts other than this one
+// can write `dossier`, the folder of the player's files, claims it against
+// every account for as long as this process runs. Returns obtenue when the
+// claim is taken or none is needed (a folder only this account writes, one
+// this account cannot write, a file system without locks), refusee when
+// another account's game holds it (motif_du_refus() says so).
+Reclamation reclamer_entre_comptes(const QString& dossier);
+
+// Returns why the last reclamer() or reclamer_entre_comptes() gave refusee, as a line for the player
 // (in French, without the program's name); empty otherwise.
 QString motif_du_refus();
 

@@ -13,6 +13,11 @@ Reclamation reclamer(const QByteArray&, const QByteArray&)
     return Reclamation::obtenue;
 }
 
+Reclamation reclamer_entre_comptes(const QString&)
+{
+    return Reclamation::obtenue;
+}
+
 QString motif_du_refus()
 {
     return {};

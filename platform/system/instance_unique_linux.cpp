@@ -3,6 +3,8 @@
 
 #include "platform/system/instance_unique.h"
 
+#include "persist/chemins.h"
+
 #include <QCryptographicHash>
 #include <QFile>
 #include <QPointer>
@@ -13,6 +15,8 @@
 #include <cstring>
 
 #include <fcntl.h>
+#include <grp.h>
+#include <pwd.h>
 
 #include <sys/file.h>
 #include <sys/socket.h>
@@ -30,6 +34,7 @@ constexpr qsizetype jeton_max = 4096;
 int ecoute = -1;
 int verrou = -1;
 int dossier = -1;
+int dossier_partage = -1;  // the folder of the player's files, locked against other accounts
 QByteArray nom_prise;
 QString motif;
 std::function<void(const QByteArray&)> rappel_courant;
@@ -208,6 +213,43 @@ void accepter()
     }
 }
 
+// Whether the group `gid` holds an account other than `moi` (root aside):
+// a folder the player's own group (one of its name, for it alone) may write
+// is still the player's alone.
+bool groupe_partage(gid_t gid, uid_t moi)
+{
+    const auto autre = [moi](uid_t uid) { return uid != moi && uid != 0; };
+    if (const group* g = ::getgrgid(gid)) {
+        for (char** membre = g->gr_mem; *membre; ++membre) {
+            const passwd* p = ::getpwnam(*membre);
+            if (!p || autre(p->pw_uid))
+                return true;
+        }
+    }
+    bool partage = false;
+    ::setpwent();
+    while (const passwd* p = ::getpwent())
+        if (p->pw_gid == gid && autre(p->pw_uid)) {
+            partage = true;
+            break;
+        }
+    ::endpwent();
+    return partage;
+}
+
+// Whether an account other than this one (root aside, which writes
+// anywhere) can write in the folder `etat` describes: its owner, anyone, or
+// another member of its group.
+bool ecrit_par_d_autres(const struct stat& etat)
+{
+    const uid_t moi = ::getuid();
+    if (etat.st_uid != moi && etat.st_uid != 0)
+        return true;
+    if (etat.st_mode & S_IWOTH)
+        return true;
+    return (etat.st_mode & S_IWGRP) && groupe_partage(etat.st_gid, moi);
+}
+
 }  // namespace
 
 Reclamation reclamer(const QByteArray& cle, const QByteArray& jeton)
@@ -267,6 +309,40 @@ Reclamation reclamer(const QByteArray& cle, const QByteArray& jeton)
                                   "aucune seconde fen\u00eatre ne s'ouvre."));
 }
 
+Reclamation reclamer_entre_comptes(const QString& chemin)
+{
+    motif.clear();
+    const int fd = ::open(octets_de_chemin(chemin).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    // A folder not made yet is an installed game's first start, in the
+    // player's own data folder.
+    if (fd < 0)
+        return Reclamation::obtenue;
+    struct stat etat {};
+    // A player who cannot write the folder changes none of its files, and
+    // must not keep those who can from playing.
+    if (::fstat(fd, &etat) != 0 || !ecrit_par_d_autres(etat) || ::faccessat(fd, ".", W_OK, 0) != 0) {
+        ::close(fd);
+        return Reclamation::obtenue;
+    }
+    if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
+        dossier_partage = fd;
+        return Reclamation::obtenue;
+    }
+    const int erreur = errno;
+    ::close(fd);
+    // A file system that locks nothing (some network ones) leaves the
+    // accounts unguarded against each other, as on a system without locks:
+    // refusing would keep the game from ever opening there.
+    if (erreur != EWOULDBLOCK)
+        return Reclamation::obtenue;
+    motif = QStringLiteral("le jeu ne s'ouvre pas : un autre compte de cette machine l'a d\u00e9j\u00e0 ouvert sur "
+                           "les fichiers du dossier %1, que plusieurs comptes peuvent modifier, et deux "
+                           "fen\u00eatres sur ces fichiers perdraient des parties. R\u00e9essayez une fois ce jeu "
+                           "ferm\u00e9.")
+                .arg(chemin);
+    return Reclamation::refusee;
+}
+
 QString motif_du_refus()
 {
     return motif;
@@ -290,10 +366,10 @@ void liberer()
         ::unlinkat(dossier, nom_prise.constData(), 0);
         ::close(ecoute);
     }
-    for (int fd : {verrou, dossier})
+    for (int fd : {verrou, dossier, dossier_partage})
         if (fd >= 0)
             ::close(fd);
-    ecoute = verrou = dossier = -1;
+    ecoute = verrou = dossier = dossier_partage = -1;
 }
 
 }  // namespace instance_unique

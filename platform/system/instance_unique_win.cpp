@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
+#include <QDir>
 #include <QPointer>
 
 #include <memory>
@@ -25,6 +26,8 @@ constexpr ULONG_PTR marque_appel = 0x54616C76;  // "Talv"
 
 HANDLE reclamation = nullptr;  // the named mutex: it exists while a handle to it is open
 HWND boite = nullptr;          // the message-only window that receives the calls
+HANDLE fichier_partage = INVALID_HANDLE_VALUE;  // held open, unshared, in the folder of the files
+QString motif;
 std::function<void(const QByteArray&)> rappel_courant;
 QList<QByteArray> appels_en_attente;
 
@@ -136,9 +139,42 @@ Reclamation reclamer(const QByteArray& cle, const QByteArray& jeton)
     return Reclamation::obtenue;
 }
 
+Reclamation reclamer_entre_comptes(const QString& dossier)
+{
+    motif.clear();
+    const std::wstring chemin =
+        QDir::toNativeSeparators(dossier + QStringLiteral("/talvoreen.verrou")).toStdWString();
+    // Shared with no one: while this game holds it, every other open of it,
+    // from any account or session, fails. The system deletes it when the
+    // handle closes, with the process however it ends; not inherited, so a
+    // browser or an editor started by the game does not keep it.
+    const HANDLE h = CreateFileW(chemin.c_str(), GENERIC_READ | GENERIC_WRITE | DELETE, 0, nullptr, OPEN_ALWAYS,
+                                 FILE_ATTRIBUTE_HIDDEN | FILE_FLAG_DELETE_ON_CLOSE, nullptr);
+    if (h != INVALID_HANDLE_VALUE) {
+        fichier_partage = h;
+        return Reclamation::obtenue;
+    }
+    const DWORD erreur = GetLastError();
+    // The file exists only while a game holds it. Another account may have
+    // made it so that this one cannot even open it.
+    const bool tenu = erreur == ERROR_SHARING_VIOLATION ||
+                      (erreur == ERROR_ACCESS_DENIED && GetFileAttributesW(chemin.c_str()) != INVALID_FILE_ATTRIBUTES);
+    // Otherwise the player cannot make a file there (a folder of the
+    // player's that is read-only, a medium that cannot be written): this
+    // game changes none of the files, and keeps nobody from them.
+    if (!tenu)
+        return Reclamation::obtenue;
+    motif = QStringLiteral("le jeu ne s'ouvre pas : un autre compte de cette machine l'a d\u00e9j\u00e0 ouvert sur "
+                           "les fichiers du dossier %1, que plusieurs comptes peuvent modifier, et deux "
+                           "fen\u00eatres sur ces fichiers perdraient des parties. R\u00e9essayez une fois ce jeu "
+                           "ferm\u00e9.")
+                .arg(QDir::toNativeSeparators(dossier));
+    return Reclamation::refusee;
+}
+
 QString motif_du_refus()
 {
-    return {};
+    return motif;
 }
 
 void sur_appel(std::function<void(const QByteArray&)> rappel)
@@ -154,8 +190,11 @@ void liberer()
         DestroyWindow(boite);
     if (reclamation)
         CloseHandle(reclamation);
+    if (fichier_partage != INVALID_HANDLE_VALUE)
+        CloseHandle(fichier_partage);
     boite = nullptr;
     reclamation = nullptr;
+    fichier_partage = INVALID_HANDLE_VALUE;
 }
 
 }  // namespace instance_unique

@@ -10,8 +10,11 @@
 // confirmation "&Oui". Prints "pret" once the extract is played if the
 // window is still open; with "parties=N", then plays N games by pressing the
 // letters from A on, and prints "joue" with the window still open. At the
-// program's end, it prints the number of end-of-game dialogs shown.
+// program's end, it prints the number of end-of-game dialogs shown. It
+// claims the player's files first, as the game does: a start refused ends
+// with status 1 after its error box, which is answered "OK".
 #include "app/Unit1.h"
+#include "app/demarrage.h"
 #include "persist/chemins.h"
 #include "persist/emplacements.h"
 #include "platform/widgets/controles.h"
@@ -47,7 +50,13 @@ int main(int argc, char* argv[])
         return int(dialogues::Oui);
     });
     const QByteArray programme(argv[1]);
-    TForm1 fenetre(programme == "-" ? chemin_executable() : chemin_de_octets(programme));
+    const QString chemin = programme == "-" ? chemin_executable() : chemin_de_octets(programme);
+    if (const auto code = reclamer_les_fichiers(emplacements_de(chemin), {})) {
+        if (*code != 0)
+            montrer_refus();
+        return *code;
+    }
+    TForm1 fenetre(chemin);
     fenetre.show();
     const QString motif = QString::fromLocal8Bit(argv[2]);
     QTimer::singleShot(0, &fenetre, [&] {

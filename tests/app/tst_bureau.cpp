@@ -19,7 +19,13 @@
 #include <QProcess>
 #include <QScopeGuard>
 #include <QRadioButton>
+#include <QStandardPaths>
 #include <QTest>
+
+#ifdef Q_OS_LINUX
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 namespace {
 
@@ -81,6 +87,7 @@ private slots:
     void places_selon_le_cadre();
     void un_seul_jeu_par_fichiers_data();
     void un_seul_jeu_par_fichiers();
+    void refus_dans_une_boite_affichee();
 };
 
 // The real executable, run from a folder of its own by a player with an
@@ -493,6 +500,48 @@ void TestBureau::un_seul_jeu_par_fichiers()
     bureau::fermer(fa);
     QVERIFY(a.waitForFinished(20000));
     QCOMPARE(a.exitCode(), 0);
+}
+
+// A start refused, from a session without a runtime folder whose private
+// folder in the shared temporary one another account made first (played by
+// root through setpriv): the game, started as from a menu, shows why in an
+// error box on the screen, then ends with status 1 once it is answered.
+void TestBureau::refus_dans_une_boite_affichee()
+{
+#ifndef Q_OS_LINUX
+    QSKIP("another account is played through setpriv, on Linux");
+#else
+    if (::geteuid() != 0 || QStandardPaths::findExecutable(QStringLiteral("setpriv")).isEmpty())
+        QSKIP("another account is played by root through setpriv");
+    QTemporaryDir jeu, maison, partage;
+    const QString executable = bureau::installer_jeu(QStringLiteral(TALVOREEN_EXECUTABLE), jeu.path(), liste_simple);
+    QVERIFY(!executable.isEmpty());
+    QCOMPARE(::chmod(QFile::encodeName(partage.path()).constData(), 01777), 0);
+    const QString repli = partage.filePath(QStringLiteral("talvoreen-") + QString::number(::getuid()));
+    QCOMPARE(QProcess::execute(QStringLiteral("setpriv"),
+                               {QStringLiteral("--reuid=65534"), QStringLiteral("--regid=65534"),
+                                QStringLiteral("--clear-groups"), QStringLiteral("mkdir"), QStringLiteral("-m"),
+                                QStringLiteral("0700"), repli}),
+             0);
+
+    QProcess p;
+    QVERIFY(bureau::demarrer_jeu(p, executable, maison.path(),
+                                 {QStringLiteral("XDG_RUNTIME_DIR"), QStringLiteral("TMPDIR=") + partage.path()}));
+    const bureau::Fenetre boite = bureau::premiere_fenetre_affichee(p.processId(), 20000);
+    QVERIFY2(boite, "no box shown");
+    QCOMPARE(bureau::nom(boite), QStringLiteral("Erreur"));
+    QCOMPARE(bureau::fenetres_du_processus(p.processId()), QList<bureau::Fenetre>{boite});
+    QVERIFY(bureau::attendre([&] { return bureau::fenetre_active() == boite; }));
+    QVERIFY(bureau::touche(QStringLiteral("Return")));
+    QVERIFY(p.waitForFinished(20000));
+    QCOMPARE(p.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(p.exitCode(), 1);
+    const QString erreurs = QString::fromLocal8Bit(p.readAllStandardError());
+    QVERIFY2(erreurs.startsWith(QStringLiteral("talvoreen : le jeu ne s'ouvre pas : le dossier ") + repli),
+             qPrintable(erreurs));
+    QCOMPARE(fichiers_sous(jeu.path()), (QStringList{QStringLiteral("dictionnaires/mini liste 1461 mots.txt"),
+                                                     QFileInfo(executable).fileName()}));
+#endif
 }
 
 QTEST_MAIN(TestBureau)

@@ -16,11 +16,17 @@
 #include <QKeyEvent>
 #include <QProcess>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <csignal>
 #include <cstring>
+
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 namespace {
 
@@ -109,6 +115,7 @@ private slots:
     void fin_de_session_pendant_le_demarrage_data();
     void fin_de_session_pendant_le_demarrage();
     void parties_sur_le_disque_des_leur_fin();
+    void deux_comptes_sur_une_copie_partagee();
 };
 
 void TestPartie::partie_gagnee()
@@ -722,6 +729,87 @@ void TestPartie::parties_sur_le_disque_des_leur_fin()
     QFile mem(jeu.filePath(QStringLiteral("mem_1.txt")));
     QVERIFY(mem.open(QIODevice::ReadOnly));
     QCOMPARE(mem.readAll(), "ancienne partie" + ligne + ligne + ligne);
+}
+
+// A copy in a folder every account of the machine writes, played by two
+// accounts at once (the other one played by root through setpriv): each
+// account's game ends once it has played, and the log keeps every game
+// either played, byte for byte. A start refused while the other account
+// plays says so, and is played again once that game is closed.
+void TestPartie::deux_comptes_sur_une_copie_partagee()
+{
+#ifndef Q_OS_LINUX
+    QSKIP("another account is played through setpriv, on Linux");
+#else
+    if (::geteuid() != 0 || QStandardPaths::findExecutable(QStringLiteral("setpriv")).isEmpty())
+        QSKIP("another account is played by root through setpriv");
+    QTemporaryDir jeu, maison, maison_autre, execution, execution_autre;
+    QVERIFY(ecrire(jeu, QStringLiteral("mem_1.txt"), "ancienne partie\r\n"));
+    QVERIFY(ecrire(jeu, QStringLiteral("dictionnaires/mini liste 1461 mots.txt"), "chat;animal\r\n"));
+    // The folder and the log every account writes: a game replaces the log
+    // with the same permissions.
+    QCOMPARE(::chmod(QFile::encodeName(jeu.path()).constData(), 0777), 0);
+    QCOMPARE(::chmod(QFile::encodeName(jeu.filePath(QStringLiteral("mem_1.txt"))).constData(), 0666), 0);
+    for (const QTemporaryDir* d : {&maison_autre, &execution_autre})
+        QCOMPARE(::chown(QFile::encodeName(d->path()).constData(), 65534, 65534), 0);
+    const QStringList arguments{jeu.filePath(QStringLiteral("talvoreen")), QString(), QStringLiteral("continuer"),
+                                QStringLiteral("parties=1")};
+    const auto demarrer = [&](QProcess& p, bool autre_compte) {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        env.insert(QStringLiteral("HOME"), (autre_compte ? maison_autre : maison).path());
+        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), (autre_compte ? execution_autre : execution).path());
+        p.setProcessEnvironment(env);
+        if (autre_compte)
+            p.start(QStringLiteral("setpriv"), QStringList{QStringLiteral("--reuid=65534"), QStringLiteral("--regid=65534"),
+                                                           QStringLiteral("--clear-groups"),
+                                                           QStringLiteral(TALVOREEN_PARTIE_PILOTEE)} +
+                                                   arguments);
+        else
+            p.start(QStringLiteral(TALVOREEN_PARTIE_PILOTEE), arguments);
+        return p.waitForStarted();
+    };
+    // Returns whether the game played its game and stays open.
+    const auto a_joue = [](QProcess& p) {
+        for (const QByteArray attendu : {QByteArray("pret\n"), QByteArray("joue\n")}) {
+            if (!QTest::qWaitFor([&] { return p.canReadLine() || p.state() == QProcess::NotRunning; }, 30000) ||
+                p.readLine() != attendu)
+                return false;
+        }
+        return true;
+    };
+    const auto fermer = [](QProcess& p) {
+        return ::kill(pid_t(p.processId()), SIGTERM) == 0 && attendre_la_fin(p) && p.exitCode() == 0;
+    };
+
+    QProcess a, b;
+    QVERIFY(demarrer(a, false));
+    QVERIFY(a_joue(a));
+    // What the other account's game draws, told apart in the log.
+    QVERIFY(ecrire(jeu, QStringLiteral("dictionnaires/mini liste 1461 mots.txt"), "chien;ami\r\n"));
+    QVERIFY(demarrer(b, true));
+    const bool deux_fenetres = a_joue(b);
+    if (deux_fenetres) {
+        QVERIFY(fermer(b));
+    } else {
+        QVERIFY(attendre_la_fin(b));
+        QCOMPARE(b.exitCode(), 1);
+        const QString erreurs = QString::fromLocal8Bit(b.readAllStandardError());
+        QVERIFY2(erreurs.startsWith(QStringLiteral("talvoreen : ")) && erreurs.contains(QStringLiteral("autre compte")) &&
+                     erreurs.contains(jeu.path()),
+                 qPrintable(erreurs));
+    }
+    QVERIFY(fermer(a));
+    if (!deux_fenetres) {
+        QVERIFY(demarrer(b, true));
+        QVERIFY2(a_joue(b), b.readAllStandardError().constData());
+        QVERIFY(fermer(b));
+    }
+    QFile mem(jeu.filePath(QStringLiteral("mem_1.txt")));
+    QVERIFY(mem.open(QIODevice::ReadOnly));
+    QCOMPARE(mem.readAll(), QByteArray("ancienne partie\r\n<chat>=4        \tperdu\t3 ok\t6 faux\r\n"
+                                       "<chien>=5       \tperdu\t4 ok\t7 faux\r\n"));
+#endif
 }
 
 QTEST_MAIN(TestPartie)

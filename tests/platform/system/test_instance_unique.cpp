@@ -7,6 +7,7 @@
 #include "platform/system/instance_unique.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -25,6 +26,7 @@ private slots:
     void seconde_reclamation_appelle_la_premiere_data();
     void seconde_reclamation_appelle_la_premiere();
     void programme_lance_ne_garde_pas_la_reclamation();
+    void reclamation_entre_comptes();
 
 private:
     QTemporaryDir execution;
@@ -35,6 +37,16 @@ namespace {
 QByteArray cle_neuve()
 {
     return "/tmp/jeu-" + QUuid::createUuid().toByteArray(QUuid::WithoutBraces);
+}
+
+// A folder of the player's files that the machine's other accounts may
+// write too: on Windows the claim does not ask, on Linux it takes such a
+// folder only.
+bool partager(const QTemporaryDir& dossier)
+{
+    return QFile::setPermissions(dossier.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                     QFileDevice::ExeOwner | QFileDevice::ReadOther |
+                                                     QFileDevice::WriteOther | QFileDevice::ExeOther);
 }
 
 }  // namespace
@@ -71,7 +83,10 @@ void TestInstanceUnique::seconde_reclamation_appelle_la_premiere()
 void TestInstanceUnique::programme_lance_ne_garde_pas_la_reclamation()
 {
     const QByteArray cle = cle_neuve();
+    QTemporaryDir jeu;
+    QVERIFY(partager(jeu));
     QCOMPARE(instance_unique::reclamer(cle), Reclamation::obtenue);
+    QCOMPARE(instance_unique::reclamer_entre_comptes(jeu.path()), Reclamation::obtenue);
     QProcess enfant;
 #ifdef _WIN32
     // The command interpreter waits for its commands on its input.
@@ -82,8 +97,28 @@ void TestInstanceUnique::programme_lance_ne_garde_pas_la_reclamation()
     QVERIFY(enfant.waitForStarted());
     instance_unique::liberer();
     QCOMPARE(instance_unique::reclamer(cle), Reclamation::obtenue);
+    QCOMPARE(instance_unique::reclamer_entre_comptes(jeu.path()), Reclamation::obtenue);
     enfant.kill();
     enfant.waitForFinished();
+}
+
+// The claim that covers every account, met by a second claim on the same
+// folder (which another account's game makes the same way): refused while
+// it is held, saying which folder; free again once given up, and nothing of
+// it left beside the files.
+void TestInstanceUnique::reclamation_entre_comptes()
+{
+    QTemporaryDir jeu;
+    QVERIFY(partager(jeu));
+    QCOMPARE(instance_unique::reclamer_entre_comptes(jeu.path()), Reclamation::obtenue);
+    QCOMPARE(instance_unique::motif_du_refus(), QString());
+    QCOMPARE(instance_unique::reclamer_entre_comptes(jeu.path()), Reclamation::refusee);
+    QVERIFY2(instance_unique::motif_du_refus().contains(QDir::toNativeSeparators(jeu.path())),
+             qPrintable(instance_unique::motif_du_refus()));
+    instance_unique::liberer();
+    QCOMPARE(QDir(jeu.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+             QStringList());
+    QCOMPARE(instance_unique::reclamer_entre_comptes(jeu.path()), Reclamation::obtenue);
 }
 
 QTEST_GUILESS_MAIN(TestInstanceUnique)

@@ -33,6 +33,8 @@ private slots:
     void dossier_de_la_reclamation_data();
     void dossier_de_la_reclamation();
     void jeu_refuse_en_le_disant();
+    void reclamation_entre_comptes_data();
+    void reclamation_entre_comptes();
 
 private:
     // Stands for the shared temporary folder, which anyone may write in.
@@ -84,6 +86,24 @@ bool faire_comme_un_autre(const QStringList& commande)
     QProcess p;
     return demarrer_comme_un_autre(p, commande) && p.waitForFinished() && p.exitStatus() == QProcess::NormalExit &&
            p.exitCode() == 0;
+}
+
+// Whether this process holds a lock (flock) on the folder `dossier`, as the
+// system lists the locks.
+bool verrouille_par_nous(const QString& dossier)
+{
+    struct stat s {};
+    QFile verrous(QStringLiteral("/proc/locks"));
+    if (::stat(QFile::encodeName(dossier).constData(), &s) != 0 || !verrous.open(QIODevice::ReadOnly))
+        return false;
+    // "1: FLOCK  ADVISORY  WRITE 1234 08:01:5678 0 EOF"
+    for (const QByteArray& ligne : verrous.readAll().split('\n')) {
+        const QList<QByteArray> champs = ligne.simplified().split(' ');
+        if (champs.size() >= 6 && champs[1] == "FLOCK" && champs[4].toLongLong() == ::getpid() &&
+            champs[5].endsWith(':' + QByteArray::number(qulonglong(s.st_ino))))
+            return true;
+    }
+    return false;
 }
 
 QStringList contenu(const QString& dossier)
@@ -268,6 +288,81 @@ void TestInstanceUniqueLinux::jeu_refuse_en_le_disant()
     QVERIFY(f.open(QIODevice::ReadOnly));
     QCOMPARE(f.readAll(), journal);
     QCOMPARE(contenu(maison.path()), QStringList());
+}
+
+// The folder of the player's files, of mode `mode`, owner `proprietaire`
+// and group `groupe`; another account's game holds it first when
+// `tenu_par_un_autre`. The claim covers every account exactly when another
+// account can write there, and no other account keeps the player from a
+// folder it cannot write.
+void TestInstanceUniqueLinux::reclamation_entre_comptes_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<uint>("proprietaire");
+    QTest::addColumn<uint>("groupe");
+    QTest::addColumn<bool>("tenu_par_un_autre");
+    QTest::addColumn<Reclamation>("attendu");
+    QTest::addColumn<bool>("reclame");
+    const uint nous = ::getuid(), autre = 65534, notre_groupe = ::getgid(), groupe_de_l_autre = 65534;
+    QTest::newRow("every account writes it, another account's game holds it: refused")
+        << 0777 << nous << notre_groupe << true << Reclamation::refusee << false;
+    QTest::newRow("every account writes it: claimed, and the other account sees it")
+        << 0777 << nous << notre_groupe << false << Reclamation::obtenue << true;
+    QTest::newRow("every account writes it, sticky: claimed")
+        << 01777 << nous << notre_groupe << false << Reclamation::obtenue << true;
+    QTest::newRow("a group of another account writes it, whose game holds it: refused")
+        << 0770 << nous << groupe_de_l_autre << true << Reclamation::refusee << false;
+    QTest::newRow("another account's own folder, whose game holds it: refused")
+        << 0755 << autre << groupe_de_l_autre << true << Reclamation::refusee << false;
+    QTest::newRow("ours, the others read it: unclaimed, another account's lock keeps nothing")
+        << 0755 << nous << notre_groupe << true << Reclamation::obtenue << false;
+    QTest::newRow("writable by our own group alone: unclaimed, another account's lock keeps nothing")
+        << 0775 << nous << notre_groupe << true << Reclamation::obtenue << false;
+    QTest::newRow("ours alone: unclaimed") << 0700 << nous << notre_groupe << false << Reclamation::obtenue << false;
+}
+
+void TestInstanceUniqueLinux::reclamation_entre_comptes()
+{
+    QFETCH(int, mode);
+    QFETCH(uint, proprietaire);
+    QFETCH(uint, groupe);
+    QFETCH(bool, tenu_par_un_autre);
+    QFETCH(Reclamation, attendu);
+    QFETCH(bool, reclame);
+    QTemporaryDir parent(dossier_a_part());
+    // The other account reaches the folder, as it reaches a folder of the machine's.
+    QCOMPARE(::chmod(QFile::encodeName(parent.path()).constData(), 0711), 0);
+    const QString dossier = parent.filePath(QStringLiteral("jeu"));
+    const QByteArray octets = QFile::encodeName(dossier);
+    QCOMPARE(::mkdir(octets.constData(), 0700), 0);
+    QCOMPARE(::chown(octets.constData(), proprietaire, groupe), 0);
+    QCOMPARE(::chmod(octets.constData(), mode_t(mode)), 0);
+
+    QProcess autre;
+    if (tenu_par_un_autre) {
+        QVERIFY(demarrer_comme_un_autre(autre, {QStringLiteral("flock"), QStringLiteral("-n"), dossier,
+                                                QStringLiteral("sh"), QStringLiteral("-c"),
+                                                QStringLiteral("echo pret; exec cat")}));
+        QVERIFY(autre.waitForReadyRead(5000));
+        QCOMPARE(autre.readLine(), QByteArray("pret\n"));
+    }
+
+    QCOMPARE(instance_unique::reclamer_entre_comptes(dossier), attendu);
+    QCOMPARE(verrouille_par_nous(dossier), reclame);
+    if (attendu == Reclamation::refusee)
+        QVERIFY2(instance_unique::motif_du_refus().contains(dossier), qPrintable(instance_unique::motif_du_refus()));
+    else
+        QCOMPARE(instance_unique::motif_du_refus(), QString());
+    if (reclame) {
+        // flock's answer when the lock is taken: 1.
+        QProcess essai;
+        QVERIFY(demarrer_comme_un_autre(essai, {QStringLiteral("flock"), QStringLiteral("-n"), dossier,
+                                                QStringLiteral("true")}));
+        QVERIFY(essai.waitForFinished());
+        QCOMPARE(essai.exitCode(), 1);
+    }
+    autre.closeWriteChannel();
+    autre.waitForFinished();
 }
 
 QTEST_GUILESS_MAIN(TestInstanceUniqueLinux)

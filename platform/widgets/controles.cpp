@@ -528,7 +528,7 @@ void GroupeRadio::cocher(int index)
     arret_tabulation();
 }
 
-// --- Memo ------------------------------------------------------------------
+// --- Bouton ----------------------------------------------------------------
 
 Bouton::Bouton(const QString& texte, QWidget* parent) : QPushButton(texte, parent)
 {
@@ -548,6 +548,8 @@ void Bouton::keyPressEvent(QKeyEvent* event)
     }
     QPushButton::keyPressEvent(event);
 }
+
+// --- Memo ------------------------------------------------------------------
 
 int pas_tabulation(const QFont& police)
 {

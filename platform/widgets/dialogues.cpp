@@ -110,8 +110,8 @@ protected:
         QMessageBox::closeEvent(event);
     }
 
-    // Enter on the focused button presses it, Space too, Escape answers as
-    // said above: each only when pressed afresh.
+    // A key held from before the box opened answers nothing; pressed
+    // afresh, Enter and Space press the focused button, Escape answers.
     bool eventFilter(QObject* objet, QEvent* event) override
     {
         return touche_tenue(event) || QMessageBox::eventFilter(objet, event);

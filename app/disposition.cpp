@@ -9,7 +9,6 @@
 #include "platform/widgets/memo_liste.h"
 
 #include <QPalette>
-#include <QPushButton>
 
 #include <algorithm>
 #include <array>
@@ -119,12 +118,10 @@ QWidget* creer(const Controle& c, QWidget* parent)
     }
     case Genre::bouton_rapide:
     case Genre::bouton: {
-        auto* b = new QPushButton(texte, parent);
+        auto* b = new Bouton(texte, parent);
         appliquer_commun(b, c);
-        b->setAutoDefault(false);
-        b->setDefault(false);
         if (c.genre == Genre::bouton_rapide)
-            b->setFocusPolicy(Qt::NoFocus);
+            b->setFocusPolicy(Qt::TabFocus);
         return b;
     }
     case Genre::memo: {

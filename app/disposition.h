@@ -16,7 +16,10 @@ class QWidget;
 
 // memo_liste: a memo that shows a long list at once (see platform/widgets/memo_liste.h);
 // panneau_bouton: a panel that works as a button, also from the keyboard;
-// clavier: the panel of the letter keyboard (see app/clavier_lettres.h).
+// clavier: the panel of the letter keyboard (see app/clavier_lettres.h);
+// bouton_rapide: a button drawn on its parent's surface that a click leaves
+// the focus where it was; a Tab stop all the same, so that the keyboard
+// reaches it.
 enum class Genre { etiquette, panneau, panneau_bouton, clavier, bouton_rapide, bouton, memo, memo_liste, groupe_radio, champ };
 enum class Police { fenetre, arial, sans_serif };
 

@@ -16,6 +16,9 @@ cd "$racine"
 chaine="$racine/paquet/windows/mingw-w64.cmake"
 construction="$racine/build-windows"
 debut=$SECONDS
+# Every Wine started from here, the tests' included, without Wine's menu
+# builder, which would write menu entries into the home of whoever runs it.
+export WINEDLLOVERRIDES="winemenubuilder.exe=d${WINEDLLOVERRIDES:+;$WINEDLLOVERRIDES}"
 
 etape() {
   echo "== $* ($(( (SECONDS - debut) / 60 )) min $(( (SECONDS - debut) % 60 )) s)"

@@ -21,6 +21,9 @@ bureau_prive=${TALVOREEN_BUREAU_PRIVE:-}
 
 export WINEPREFIX=$prefixe
 export WINEDEBUG=${WINEDEBUG:--all}
+# Wine's menu builder would write menu entries and file associations into
+# the home of whoever runs the tests.
+export WINEDLLOVERRIDES="winemenubuilder.exe=d${WINEDLLOVERRIDES:+;$WINEDLLOVERRIDES}"
 # Wine hands variables named QT_ to the program only when they are written
 # WINEQT_. Qt Test writes to the debugger unless told to use stderr.
 export WINEQT_FORCE_STDERR_LOGGING=1

@@ -4,6 +4,7 @@
 #include "platform/widgets/controles.h"
 
 #include "platform/widgets/accessibilite.h"
+#include "platform/widgets/repetition_touches.h"
 
 #include <QButtonGroup>
 #include <QFocusEvent>
@@ -527,12 +528,46 @@ void GroupeRadio::cocher(int index)
     arret_tabulation();
 }
 
+// --- Bouton ----------------------------------------------------------------
+
+Bouton::Bouton(const QString& texte, QWidget* parent) : QPushButton(texte, parent)
+{
+    setAutoDefault(false);
+    setDefault(false);
+    repetition_touches::suivre();
+}
+
+void Bouton::keyPressEvent(QKeyEvent* event)
+{
+    const bool entree = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (entree && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        event->accept();
+        if (!repetition_touches::est_repetition(*event))
+            click();
+        return;
+    }
+    QPushButton::keyPressEvent(event);
+}
+
 // --- Memo ------------------------------------------------------------------
+
+int pas_tabulation(const QFont& police)
+{
+    return 8 * QFontMetrics(police).averageCharWidth();
+}
 
 Memo::Memo(QWidget* parent) : QPlainTextEdit(parent)
 {
     // Tab moves the focus on, as through every other control of the window.
     setTabChangesFocus(true);
+    setTabStopDistance(pas_tabulation(font()));
+}
+
+void Memo::changeEvent(QEvent* event)
+{
+    QPlainTextEdit::changeEvent(event);
+    if (event->type() == QEvent::FontChange)
+        setTabStopDistance(pas_tabulation(font()));
 }
 
 int Memo::nombre_lignes() const

@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QMetaMethod>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QWidget>
 
 #include <functional>
@@ -157,6 +158,20 @@ private:
     bool marque_focus_ = false;
 };
 
+// A push button of the window. While it has the focus, Enter presses it as
+// Space does, once however long the key is held (Qt's own button presses
+// at every repeat of Enter, and the second press would answer the box the
+// first one opened); Escape goes on to its parent. It is never a default
+// button: Enter pressed elsewhere does not reach it.
+class Bouton : public QPushButton {
+    Q_OBJECT
+public:
+    explicit Bouton(const QString& texte, QWidget* parent = nullptr);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+};
+
 // Radio items in one column. clic() runs whenever the selected item changes,
 // by the player or by setItemIndex; selecting the selected item runs nothing.
 // The group is one Tab stop, entered on its selected item (the first when
@@ -195,8 +210,15 @@ private:
     bool par_programme_ = false;
 };
 
+// Returns the distance between two tab stops of a memo in `police`, as a
+// Windows multi-line edit places them: every 32 dialog units, that is every
+// 8 average characters of its font. The results log's columns (the word
+// field padded to 16 characters, then a tab) line up as they do there.
+int pas_tabulation(const QFont& police);
+
 // A multi-line text panel whose lines are counted as the game counts them
-// (a trailing empty line is not a line).
+// (a trailing empty line is not a line). Its tab stops are pas_tabulation's,
+// whatever its font.
 class Memo : public QPlainTextEdit {
     Q_OBJECT
 public:
@@ -227,6 +249,7 @@ signals:
     void double_clic();
 
 protected:
+    void changeEvent(QEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void inputMethodEvent(QInputMethodEvent* event) override;

@@ -68,9 +68,36 @@ void centrer(QWidget& fenetre)
                  ecran.y() + (ecran.height() - taille.height()) / 2);
 }
 
+// True for a repeat of Enter, Space or Escape: a key held from before a
+// dialog opened (the press that opened it) must not answer it.
+bool touche_tenue(const QEvent* event)
+{
+    if (event->type() != QEvent::KeyPress)
+        return false;
+    const auto* e = static_cast<const QKeyEvent*>(event);
+    switch (e->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+    case Qt::Key_Escape:
+        return repetition_touches::est_repetition(*e);
+    default:
+        return false;
+    }
+}
+
+// Watches the dialog and its children (its buttons, added by now) for
+// touche_tenue.
+void surveiller_les_touches(QDialog& dialogue)
+{
+    dialogue.installEventFilter(&dialogue);
+    for (QWidget* w : dialogue.findChildren<QWidget*>())
+        w->installEventFilter(&dialogue);
+}
+
 class BoiteCentree : public QMessageBox {
 public:
-    using QMessageBox::QMessageBox;
+    explicit BoiteCentree(QWidget* parent) : QMessageBox(parent) { repetition_touches::suivre(); }
 
     // True when the box was closed by its close box (or Alt+F4), which Qt
     // reports as its Escape button.
@@ -83,9 +110,17 @@ protected:
         QMessageBox::closeEvent(event);
     }
 
+    // A key held from before the box opened answers nothing; pressed
+    // afresh, Enter and Space press the focused button, Escape answers.
+    bool eventFilter(QObject* objet, QEvent* event) override
+    {
+        return touche_tenue(event) || QMessageBox::eventFilter(objet, event);
+    }
+
     void showEvent(QShowEvent* event) override
     {
         QMessageBox::showEvent(event);
+        surveiller_les_touches(*this);
         centrer(*this);
         systeme::quand_cadre_connu(this, [this] { centrer(*this); });
     }
@@ -111,9 +146,21 @@ void rattacher_a(QWidget* fenetre)
 
 int executer(QDialog& dialogue)
 {
-    if (const Executeur& e = executeur_courant())
-        return e(dialogue);
-    return dialogue.exec();
+    const Executeur& e = executeur_courant();
+    const int resultat = e ? e(dialogue) : dialogue.exec();
+    // A popup opened in the dialog is a window of its own, which the
+    // dialog's end leaves up: the file chooser's name completion hides its
+    // list once the name's field has lost the focus, but Enter pressed while
+    // the list shows reaches the field, which accepts the chooser, and the
+    // field keeps the focus of the hidden dialog until the desktop activates
+    // the window behind. The list would stay over that window and take its
+    // keys until a click.
+    while (QWidget* reste = QApplication::activePopupWidget()) {
+        reste->hide();
+        if (QApplication::activePopupWidget() == reste)
+            break;
+    }
+    return resultat;
 }
 
 void remplacer_executeur(Executeur executeur)
@@ -256,21 +303,7 @@ void DialogueInformation::reject()
 // dialog yet.
 bool DialogueInformation::eventFilter(QObject* objet, QEvent* event)
 {
-    if (event->type() == QEvent::KeyPress) {
-        const auto* e = static_cast<QKeyEvent*>(event);
-        switch (e->key()) {
-        case Qt::Key_Return:
-        case Qt::Key_Enter:
-        case Qt::Key_Space:
-        case Qt::Key_Escape:
-            if (repetition_touches::est_repetition(*e))
-                return true;
-            break;
-        default:
-            break;
-        }
-    }
-    return QDialog::eventFilter(objet, event);
+    return touche_tenue(event) || QDialog::eventFilter(objet, event);
 }
 
 void DialogueInformation::keyPressEvent(QKeyEvent* event)
@@ -297,9 +330,7 @@ void DialogueInformation::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
     // The caller has added its buttons by now.
-    installEventFilter(this);
-    for (QWidget* w : findChildren<QWidget*>())
-        w->installEventFilter(this);
+    surveiller_les_touches(*this);
     if (centrer_)
         centrer(*this);
     // The real frame is known only once the window manager has drawn it.

@@ -24,7 +24,8 @@ namespace dialogues {
 
 using Executeur = std::function<int(QDialog&)>;
 
-// Shows the dialog modally and returns its result.
+// Shows the dialog modally and returns its result. Nothing of it stays on
+// screen: a popup it opened (a name completion's list) goes with it.
 int executer(QDialog& dialogue);
 
 // Replaces how dialogs are run; an empty function restores exec().

@@ -246,6 +246,8 @@ private:
         l.setFont(font());
         QTextOption o;
         o.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        // At the stops of the editor that takes over at the first edit.
+        o.setTabStopDistance(pas_tabulation(font()));
         l.setTextOption(o);
         // Keep the shaped glyphs; without them every paint shapes the whole
         // line again.

@@ -23,7 +23,8 @@ struct SourceLignes {
 };
 
 // Shows the lines of a source, laying out only those in sight, so that a
-// million lines show as fast as ten. Lines wrap at the memo's width; the
+// million lines show as fast as ten. Lines wrap at the memo's width, and
+// their tabs stop where a Memo's do (pas_tabulation, controles.h); the
 // vertical scroll bar moves a line at a time, the wheel and the arrow, page
 // and Ctrl+Home/End keys scroll. The text stays editable: the player's first
 // edit (a click, a typed or pasted character) copies the lines into an

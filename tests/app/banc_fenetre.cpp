@@ -5,6 +5,7 @@
 
 #include "app/clavier_lettres.h"
 #include "persist/chemins.h"
+#include "persist/resultats.h"
 #include "platform/widgets/controles.h"
 #include "wordlist/cp1252.h"
 
@@ -14,6 +15,9 @@
 #include <QMessageBox>
 #include <QProcess>
 #include <QTest>
+#include <QTextBlock>
+
+#include <cstdlib>
 
 #ifdef _WIN32
 #include <windows.h>
@@ -75,6 +79,80 @@ BancFenetre::~BancFenetre()
         dossier_donnees({});
     dialogues::remplacer_executeur({});
     lanceur::remplacer_executeur({});
+}
+
+std::string lignes_a_colonnes()
+{
+    return ligne_resultat("chat", w("gagné"), 4, 1) + "\r\n" + ligne_resultat("semaine", w("gagné"), 7, 2) + "\r\n"
+        + ligne_resultat("pomme de terre", "perdu", 7, 5) + "\r\n" + ligne_resultat("girafe", "perdu", 6, 7) + "\r\n";
+}
+
+Colonnes colonnes_de_ligne(const QImage& ligne, const QColor& fond)
+{
+    const QImage image = ligne.convertToFormat(QImage::Format_RGB32);
+    const auto encre = [&](int x) {
+        for (int y = 0; y < image.height(); ++y) {
+            const QColor c = image.pixelColor(x, y);
+            if (std::abs(c.red() - fond.red()) + std::abs(c.green() - fond.green()) + std::abs(c.blue() - fond.blue()) > 96)
+                return true;
+        }
+        return false;
+    };
+    constexpr int ecart_de_colonnes = 10;
+    Colonnes c;
+    int blanc = 0;
+    for (int x = 0; x < image.width(); ++x) {
+        if (!encre(x)) {
+            ++blanc;
+            continue;
+        }
+        if (c.premiere < 0) {
+            c.premiere = x;
+        } else if (blanc >= ecart_de_colonnes) {
+            c.seconde = x;
+            break;
+        }
+        blanc = 0;
+    }
+    return c;
+}
+
+QList<Colonnes> colonnes_du_memo(const Memo& memo)
+{
+    const QImage vue = memo.viewport()->grab().toImage();
+    const qreal echelle = vue.devicePixelRatio();
+    const QColor fond = memo.palette().color(QPalette::Base);
+    QList<Colonnes> colonnes;
+    for (QTextBlock b = memo.document()->begin(); b.isValid() && b.length() > 1; b = b.next()) {
+        const QRect r = memo.cursorRect(QTextCursor(b));
+        const QRect rangees(0, int(r.top() * echelle), vue.width(), int(r.height() * echelle));
+        Colonnes c = colonnes_de_ligne(vue.copy(rangees), fond);
+        for (int* x : {&c.premiere, &c.seconde})
+            if (*x > 0)
+                *x = int(*x / echelle);
+        colonnes.append(c);
+    }
+    return colonnes;
+}
+
+QString erreur_de_colonnes(const QList<Colonnes>& colonnes, const QFont& police)
+{
+    QStringList vues;
+    for (const Colonnes& c : colonnes)
+        vues.append(QStringLiteral("%1 to %2").arg(c.premiere).arg(c.seconde));
+    const QString dit = QStringLiteral(" (lines from x to the outcome's x: %1; a tab stop every %2 pixels)")
+                            .arg(vues.join(QStringLiteral(", ")))
+                            .arg(pas_tabulation(police));
+    if (colonnes.size() != 4)
+        return QStringLiteral("not four lines") + dit;
+    const int x = colonnes.at(0).seconde;
+    if (x < 0 || std::abs(colonnes.at(1).seconde - x) > 1 || std::abs(colonnes.at(3).seconde - x) > 1)
+        return QStringLiteral("outcomes of lines 1, 2 and 4 not at one x") + dit;
+    if (std::abs(x - colonnes.at(0).premiere - 2 * pas_tabulation(police)) > 2)
+        return QStringLiteral("outcome of line 1 not two tab stops from the line's start") + dit;
+    if (colonnes.at(2).seconde <= x + 1)
+        return QStringLiteral("outcome of line 3 not past the others") + dit;
+    return {};
 }
 
 QString BancFenetre::installer_pour_tous(const std::string& liste)

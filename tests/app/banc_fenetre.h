@@ -12,6 +12,7 @@
 
 #include <QDialog>
 #include <QFile>
+#include <QImage>
 #include <QTemporaryDir>
 
 #include <deque>
@@ -93,6 +94,31 @@ private:
 
 // The Windows-1252 bytes of a UTF-8 literal.
 std::string w(const char* utf8);
+
+// Four results lines, each ended by CR LF: words whose padded field is a
+// little wider than 80 pixels or narrower in the window's font, and one
+// whose field is not padded (<pomme de terre>=14, third).
+std::string lignes_a_colonnes();
+
+// Where the first and the second column begin in a picture of one line of
+// text on the plain colour `fond`: the first inked column, and the first
+// inked column past a blank run at least 10 pixels wide that follows ink (a
+// blank inside a field is narrower); -1 for a column the line has not.
+struct Colonnes {
+    int premiere = -1;
+    int seconde = -1;
+};
+Colonnes colonnes_de_ligne(const QImage& ligne, const QColor& fond);
+
+// The columns (colonnes_de_ligne) of each line of the memo as it shows
+// them, read from its pixels, in the memo's pixels.
+QList<Colonnes> colonnes_du_memo(const Memo& memo);
+
+// Checks the columns of the four lines_a_colonnes as a memo in `police`
+// shows them: the outcomes of the first, second and fourth lines at one
+// place, two tab stops (pas_tabulation) from the line's start, the third's
+// further; returns what is wrong, empty when nothing is.
+QString erreur_de_colonnes(const QList<Colonnes>& colonnes, const QFont& police);
 
 // What a run of the driven game (tests/app/partie_pilotee) left.
 struct PartiePilotee {

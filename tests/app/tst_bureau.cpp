@@ -18,7 +18,9 @@
 #include <QEventLoop>
 #include <QProcess>
 #include <QScopeGuard>
+#include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QStandardPaths>
 #include <QTest>
 
@@ -82,6 +84,10 @@ private slots:
     void titres_des_boites();
     void tabulation_data();
     void tabulation();
+    void entree_sur_le_bouton_focalise_data();
+    void entree_sur_le_bouton_focalise();
+    void selecteur_ferme_pendant_la_completion();
+    void colonnes_du_journal();
     void touche_tenue_en_fin_de_partie_data();
     void touche_tenue_en_fin_de_partie();
     void places_selon_le_cadre();
@@ -233,9 +239,11 @@ void TestBureau::tabulation_data()
     const QStringList extraits{QStringLiteral("Edit_commencant_par"), QStringLiteral("Edit_contenant"),
                                QStringLiteral("Panel3"), QStringLiteral("Button_extrait"), QStringLiteral("Memo2"),
                                QStringLiteral("Button_jouer_avec_extrait"), QStringLiteral("Button_annuler")};
-    // "changer de mot" and the letters, the stops of a player without a
-    // mouse, close the cycle before the results.
-    const QStringList jeu{QStringLiteral("Panel_tirage_new_mot"), QStringLiteral("PanelAlphabet")};
+    // "Sélectionner une liste de mots", "changer de mot" and the letters,
+    // the stops of a player without a mouse, close the cycle before the
+    // results.
+    const QStringList jeu{QStringLiteral("SpeedButton1"), QStringLiteral("Panel_tirage_new_mot"),
+                          QStringLiteral("PanelAlphabet")};
     const QString tab = QStringLiteral("Tab");
     QTest::newRow("extract panel closed") << std::string("2") << false << tab
                                           << fenetre + jeu + QStringList{QStringLiteral("Memo1")};
@@ -243,7 +251,8 @@ void TestBureau::tabulation_data()
         << std::string("2") << true << tab << fenetre + extraits + jeu + QStringList{QStringLiteral("Memo1")} + fenetre;
     QTest::newRow("backwards from the results: the letters first")
         << std::string("2") << false << QStringLiteral("shift+Tab")
-        << QStringList{QStringLiteral("PanelAlphabet"), QStringLiteral("Panel_tirage_new_mot"), QStringLiteral("Button3")};
+        << QStringList{QStringLiteral("PanelAlphabet"), QStringLiteral("Panel_tirage_new_mot"),
+                       QStringLiteral("SpeedButton1"), QStringLiteral("Button3")};
 }
 
 void TestBureau::tabulation()
@@ -266,6 +275,127 @@ void TestBureau::tabulation()
         bureau::attendre([&] { return nom_du_focus() == suivant; });
         QCOMPARE(nom_du_focus(), suivant);
     }
+}
+
+// Enter presses the focused button, as Space does; Escape there does
+// nothing. "Sélectionner une liste de mots" is reached by Shift+Tab from the
+// results, after the letters and "changer de mot".
+void TestBureau::entree_sur_le_bouton_focalise_data()
+{
+    QTest::addColumn<QStringList>("touches");
+    QTest::addColumn<QString>("dialogue");  // class, and the text of a message box; empty: none
+    const QStringList cinq_tab(5, QStringLiteral("Tab"));
+    const QStringList vers_la_liste(3, QStringLiteral("shift+Tab"));
+    const QString quitter = QStringLiteral("QMessageBox:  Quitter ?\n");
+    QTest::newRow("Enter on Quitter asks to quit") << cinq_tab + QStringList{QStringLiteral("Return")} << quitter;
+    QTest::newRow("Space on Quitter asks to quit") << cinq_tab + QStringList{QStringLiteral("space")} << quitter;
+    QTest::newRow("Escape on Quitter does nothing") << cinq_tab + QStringList{QStringLiteral("Escape")} << QString();
+    QTest::newRow("Enter on effacer les résultats asks to clear")
+        << QStringList{QStringLiteral("Tab"), QStringLiteral("Tab"), QStringLiteral("Tab"), QStringLiteral("Return")}
+        << QString::fromUtf8("QMessageBox:  Effacer le contenu du mémo ?\n");
+    QTest::newRow("Enter on Sélectionner une liste de mots opens the chooser")
+        << vers_la_liste + QStringList{QStringLiteral("Return")} << QStringLiteral("QFileDialog:");
+    QTest::newRow("Space on Sélectionner une liste de mots opens the chooser")
+        << vers_la_liste + QStringList{QStringLiteral("space")} << QStringLiteral("QFileDialog:");
+}
+
+void TestBureau::entree_sur_le_bouton_focalise()
+{
+    QFETCH(QStringList, touches);
+    QFETCH(QString, dialogue);
+    BancFenetre banc;
+    banc.ecrire(QStringLiteral("dictionnaires/mini liste 1461 mots.txt"), liste_simple);
+    TForm1& f = banc.demarrer();
+    f.show();
+    QVERIFY(QTest::qWaitForWindowActive(&f));
+    QCOMPARE(nom_du_focus(), QStringLiteral("Memo1"));
+    for (const QString& t : touches)
+        QVERIFY(bureau::touche(t));
+    bureau::attendre([&] { return !banc.vus.isEmpty(); }, dialogue.isEmpty() ? 1000 : 5000);
+    QStringList vus;
+    for (const DialogueVu& vu : std::as_const(banc.vus))
+        vus.append(vu.classe + u':' + vu.texte);
+    QCOMPARE(vus, dialogue.isEmpty() ? QStringList() : QStringList{dialogue});
+    QVERIFY(!f.fermee());
+}
+
+// The list chooser closed by Enter while its name completion shows its
+// list: nothing of the chooser stays on screen, and the keys come back to
+// the window (Ctrl+F12 shows the word of the list chosen).
+void TestBureau::selecteur_ferme_pendant_la_completion()
+{
+    BancFenetre banc;
+    banc.ecrire(QStringLiteral("dictionnaires/liste"), "chat;f\xE9lin domestique\r\n");
+    banc.ecrire(QStringLiteral("dictionnaires/liste bis.txt"), "chien;ami fid\xE8le\r\n");
+    banc.ecrire_ini(banc.dossier_octets("dictionnaires"), "liste bis.txt", "0", "3", "");
+    TForm1& f = banc.demarrer();
+    f.show();
+    QVERIFY(QTest::qWaitForWindowActive(&f));
+    bool completion_vue = false;
+    // Stands for exec(): the chooser shown modal and the events handled
+    // until it is closed.
+    banc.repondre([&](QDialog& d) {
+        d.setWindowModality(Qt::ApplicationModal);
+        d.show();
+        bureau::attendre([&] { return QApplication::activeWindow() == &d; });
+        for (const char* lettre : {"l", "i", "s", "t", "e"})
+            bureau::touche(QString::fromLatin1(lettre));
+        completion_vue = bureau::attendre([] {
+            const QWidget* liste = QApplication::activePopupWidget();
+            return liste && liste->isVisible();
+        });
+        bureau::touche(QStringLiteral("Return"));
+        bureau::attendre([&] { return !d.isVisible(); });
+        if (d.isVisible())
+            d.done(0);
+        return d.result();
+    });
+    f.findChild<QPushButton*>(QStringLiteral("SpeedButton1"))->click();
+    QVERIFY2(completion_vue, "the name completion never showed");
+    auto* mot = f.findChild<Etiquette*>(QStringLiteral("Label_mot_a_deviner"));
+    QCOMPARE(mot->text(), QStringLiteral("chat"));
+
+    const qint64 pid = QCoreApplication::applicationPid();
+    const bureau::Fenetre fenetre = bureau::fenetre_de(&f);
+    QList<bureau::Fenetre> affichees;
+    bureau::attendre([&] { return (affichees = bureau::fenetres_affichees(pid)) == QList{fenetre}; });
+    QStringList restes;
+    for (bureau::Fenetre x : std::as_const(affichees))
+        if (x != fenetre)
+            restes.append(QStringLiteral("0x%1 \"%2\"").arg(x, 0, 16).arg(bureau::nom(x)));
+    QVERIFY2(restes.isEmpty(), qPrintable(QStringLiteral("still shown: ") + restes.join(QStringLiteral(", "))));
+
+    bool montre = false;
+    struct Temoin : QObject {
+        bool* vu;
+        explicit Temoin(bool* v) : vu(v) {}
+        bool eventFilter(QObject*, QEvent* e) override
+        {
+            *vu = *vu || e->type() == QEvent::Show;
+            return false;
+        }
+    } temoin(&montre);
+    mot->installEventFilter(&temoin);
+    QVERIFY(bureau::attendre([&] { return QApplication::activeWindow() == &f; }));
+    QVERIFY(bureau::touche(QStringLiteral("ctrl+F12")));
+    QVERIFY2(bureau::attendre([&] { return montre; }), "Ctrl+F12 did not reach the window");
+}
+
+// The results log's columns as the desktop shows them: the outcomes of
+// fields padded to 16 characters stand at one place, and no line needs the
+// scroll bar.
+void TestBureau::colonnes_du_journal()
+{
+    BancFenetre banc;
+    banc.ecrire(QStringLiteral("dictionnaires/mini liste 1461 mots.txt"), liste_simple);
+    banc.ecrire(QStringLiteral("mem_1.txt"), lignes_a_colonnes());
+    TForm1& f = banc.demarrer();
+    f.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f));
+    const auto* memo = f.findChild<Memo*>(QStringLiteral("Memo1"));
+    const QString erreur = erreur_de_colonnes(colonnes_du_memo(*memo), memo->font());
+    QVERIFY2(erreur.isEmpty(), qPrintable(erreur));
+    QCOMPARE(memo->horizontalScrollBar()->maximum(), 0);
 }
 
 // The key that guesses the last letter is held down for 4 s, and the X

@@ -14,6 +14,7 @@
 #include "wordlist/cp1252.h"
 
 #include <QAbstractButton>
+#include <QAbstractScrollArea>
 #include <QClipboard>
 #include <QColorDialog>
 #include <QInputMethodEvent>
@@ -23,6 +24,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 
 namespace {
@@ -77,6 +79,8 @@ private slots:
     void double_clic_et_choix_de_couleur_data();
     void double_clic_et_choix_de_couleur();
     void couleurs_a_l_abri_du_bureau();
+    void colonnes_des_memos_data();
+    void colonnes_des_memos();
 };
 
 // Every control of the layout, each row written from the window's design:
@@ -940,6 +944,53 @@ void TestFenetre::couleurs_a_l_abri_du_bureau()
 
     QCOMPARE(apres_changement, reference);
     QCOMPARE(fait_sous_le_sombre, reference);
+}
+
+// A tab stops every 8 average characters of the memo's font, as in a
+// Windows multi-line edit: results lines whose padded fields differ in width
+// put their outcome at one place, and a field past two stops at a later
+// one. The results log read from mem_1.txt needs no horizontal scrolling;
+// the extract's list, drawn by hand, stops its tabs at the same places.
+void TestFenetre::colonnes_des_memos_data()
+{
+    QTest::addColumn<bool>("liste_d_extrait");
+    QTest::newRow("results log (Memo1)") << false;
+    QTest::newRow("extract list (Memo2)") << true;
+}
+
+void TestFenetre::colonnes_des_memos()
+{
+    QFETCH(bool, liste_d_extrait);
+    BancFenetre banc;
+    banc.ecrire(QStringLiteral("dictionnaires/mini liste 1461 mots.txt"), liste_simple);
+    banc.ecrire(QStringLiteral("mem_1.txt"), lignes_a_colonnes());
+    TForm1& f = banc.demarrer();
+    f.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f));
+
+    QList<Colonnes> colonnes;
+    QFont police;
+    int defilement = 0;
+    if (!liste_d_extrait) {
+        auto* memo = f.findChild<Memo*>(QStringLiteral("Memo1"));
+        colonnes = colonnes_du_memo(*memo);
+        police = memo->font();
+        defilement = memo->horizontalScrollBar()->maximum();
+    } else {
+        f.findChild<QPushButton*>(QStringLiteral("Button3"))->click();
+        auto* memo = f.findChild<MemoListe*>(QStringLiteral("Memo2"));
+        const auto* vue = qobject_cast<QAbstractScrollArea*>(memo->focusProxy());
+        QVERIFY(vue);
+        police = vue->font();
+        // One line at a time: the memo wraps them at its width.
+        for (const QString& ligne : vers_qstring(lignes_a_colonnes()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts)) {
+            memo->setPlainText(ligne);
+            colonnes.append(colonnes_de_ligne(vue->viewport()->grab().toImage(), vue->palette().color(QPalette::Base)));
+        }
+    }
+    const QString erreur = erreur_de_colonnes(colonnes, police);
+    QVERIFY2(erreur.isEmpty(), qPrintable(erreur));
+    QCOMPARE(defilement, 0);
 }
 
 QTEST_MAIN(TestFenetre)

@@ -90,13 +90,19 @@ void demander_fermeture(Fenetre fenetre);
 // 0 when it has none, as on Windows.
 Fenetre meneur_du_groupe(Fenetre fenetre);
 
+// Returns every window of the process `pid` shown on the screen, those the
+// window manager lists or not: popups such as a name completion's list
+// (override-redirect on X11) too. On Windows, fenetres_du_processus.
+QList<Fenetre> fenetres_affichees(qint64 pid);
+
 // Returns the first top-level window of the process `pid` found shown on
 // the screen, with or without a window manager, waiting up to `ms`; 0 when
 // none was.
 Fenetre premiere_fenetre_affichee(qint64 pid, int ms);
 
-// Presses and releases a key on the X server (xdotool key syntax, "Tab"),
-// or on Windows.
+// Presses and releases a key on the X server (xdotool key syntax, "Tab",
+// "shift+Tab", "ctrl+F12"), or on Windows (there: Tab, Return, Escape,
+// space, F12 and the letters a to z, with shift or ctrl).
 bool touche(const QString& nom_touche);
 
 // Clicks the left button at a point of the window's client area.

@@ -198,6 +198,11 @@ Fenetre meneur_du_groupe(Fenetre)
     return 0;
 }
 
+QList<Fenetre> fenetres_affichees(qint64 pid)
+{
+    return fenetres_du_processus(pid);
+}
+
 Fenetre premiere_fenetre_affichee(qint64 pid, int ms)
 {
     Fenetre f = 0;
@@ -250,9 +255,13 @@ bool touche(const QString& nom_touche)
     static const QHash<QString, WORD> touches{
         {QStringLiteral("Tab"), VK_TAB},       {QStringLiteral("Return"), VK_RETURN},
         {QStringLiteral("Escape"), VK_ESCAPE}, {QStringLiteral("space"), VK_SPACE},
+        {QStringLiteral("F12"), VK_F12},
     };
     QStringList parties = nom_touche.split(u'+');
-    const WORD principale = touches.value(parties.takeLast());
+    const QString nom = parties.takeLast();
+    // A letter's key has the code of its capital.
+    const bool lettre = nom.size() == 1 && nom.at(0) >= u'a' && nom.at(0) <= u'z';
+    const WORD principale = lettre ? WORD(nom.at(0).toUpper().unicode()) : touches.value(nom);
     if (!principale)
         return false;
     std::vector<WORD> modificateurs;

@@ -203,39 +203,47 @@ Fenetre meneur_du_groupe(Fenetre fenetre)
     return v.size() == 1 ? Fenetre(v[0]) : 0;
 }
 
-Fenetre premiere_fenetre_affichee(qint64 pid, int ms)
+QList<Fenetre> fenetres_affichees(qint64 pid)
 {
     // A window manager puts each window into a frame of its own: the
-    // program's windows are the root's children or their children.
-    const auto trouver = [pid]() -> Fenetre {
-        auto* arbre = xcb_query_tree_reply(connexion(), xcb_query_tree(connexion(), racine()), nullptr);
-        if (!arbre)
-            return 0;
-        std::vector<xcb_window_t> candidates;
-        const xcb_window_t* enfants = xcb_query_tree_children(arbre);
-        for (int i = 0; i < xcb_query_tree_children_length(arbre); ++i) {
-            candidates.push_back(enfants[i]);
-            if (auto* sous = xcb_query_tree_reply(connexion(), xcb_query_tree(connexion(), enfants[i]), nullptr)) {
-                const xcb_window_t* s = xcb_query_tree_children(sous);
-                candidates.insert(candidates.end(), s, s + xcb_query_tree_children_length(sous));
-                std::free(sous);
-            }
+    // program's windows are the root's children (popups, and every window
+    // without a window manager) or their children.
+    QList<Fenetre> affichees;
+    auto* arbre = xcb_query_tree_reply(connexion(), xcb_query_tree(connexion(), racine()), nullptr);
+    if (!arbre)
+        return affichees;
+    std::vector<xcb_window_t> candidates;
+    const xcb_window_t* enfants = xcb_query_tree_children(arbre);
+    for (int i = 0; i < xcb_query_tree_children_length(arbre); ++i) {
+        candidates.push_back(enfants[i]);
+        if (auto* sous = xcb_query_tree_reply(connexion(), xcb_query_tree(connexion(), enfants[i]), nullptr)) {
+            const xcb_window_t* s = xcb_query_tree_children(sous);
+            candidates.insert(candidates.end(), s, s + xcb_query_tree_children_length(sous));
+            std::free(sous);
         }
-        std::free(arbre);
-        for (const xcb_window_t f : candidates) {
-            const std::vector<std::uint32_t> p = cardinaux(f, "_NET_WM_PID");
-            if (p.size() != 1 || qint64(p[0]) != pid)
-                continue;
-            auto* a = xcb_get_window_attributes_reply(connexion(), xcb_get_window_attributes(connexion(), f), nullptr);
-            const bool affichee = a && a->map_state == XCB_MAP_STATE_VIEWABLE;
-            std::free(a);
-            if (affichee)
-                return f;
-        }
-        return 0;
-    };
+    }
+    std::free(arbre);
+    for (const xcb_window_t f : candidates) {
+        const std::vector<std::uint32_t> p = cardinaux(f, "_NET_WM_PID");
+        if (p.size() != 1 || qint64(p[0]) != pid)
+            continue;
+        auto* a = xcb_get_window_attributes_reply(connexion(), xcb_get_window_attributes(connexion(), f), nullptr);
+        const bool affichee = a && a->map_state == XCB_MAP_STATE_VIEWABLE;
+        std::free(a);
+        if (affichee)
+            affichees.append(f);
+    }
+    return affichees;
+}
+
+Fenetre premiere_fenetre_affichee(qint64 pid, int ms)
+{
     Fenetre f = 0;
-    attendre([&] { return (f = trouver()) != 0; }, ms);
+    attendre([&] {
+        const QList<Fenetre> l = fenetres_affichees(pid);
+        f = l.isEmpty() ? 0 : l.first();
+        return f != 0;
+    }, ms);
     return f;
 }
 

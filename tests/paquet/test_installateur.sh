@@ -28,7 +28,9 @@ if [ -z "${TALVOREEN_INSTALLATEUR_SUR_BUREAU:-}" ]; then
 fi
 
 tmp=$(mktemp -d)
-export WINEPREFIX=$tmp/prefixe WINEDEBUG=-all
+# Without Wine's menu builder, which would write the Start-menu entry's
+# .desktop and .menu files into the home of whoever runs the test.
+export WINEPREFIX=$tmp/prefixe WINEDEBUG=-all WINEDLLOVERRIDES=winemenubuilder.exe=d
 nettoyer() {
   wineserver -k 2>/dev/null || true
   rm -rf "$tmp"
@@ -110,6 +112,8 @@ installateur() {
   [ ! -e "$menu" ] || echec "restes dans le menu Démarrer"
   wine reg query 'HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Talvoreen' >/dev/null 2>&1 \
     && echec "entrée de désinstallation restée"
+  wine reg query 'HKLM\Software\The Talvoreen developers' >/dev/null 2>&1 \
+    && echec "clé HKLM\Software\The Talvoreen developers restée"
   [ -f "$donnees/talvoreen.ini" ] || echec "les fichiers du joueur ont disparu"
   echo "installateur $(basename "$installateur") : correct"
 }

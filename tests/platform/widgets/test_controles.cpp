@@ -75,6 +75,8 @@ private slots:
     void panneau_couleur_bouton_par_defaut_et_fond_des_enfants();
     void panneau_au_clavier_data();
     void panneau_au_clavier();
+    void bouton_au_clavier_data();
+    void bouton_au_clavier();
 
     void groupe_radio_index_par_programme_data();
     void groupe_radio_index_par_programme();
@@ -381,6 +383,40 @@ void TestControles::panneau_au_clavier()
     QKeyEvent appui(QEvent::KeyPress, touche, Qt::NoModifier, QString(), tenue);
     QApplication::sendEvent(&panneau, &appui);
     QCOMPARE(spy.count(), clics);
+}
+
+void TestControles::bouton_au_clavier_data()
+{
+    QTest::addColumn<int>("touche");
+    QTest::addColumn<int>("modificateurs");
+    QTest::addColumn<bool>("tenue");
+    QTest::addColumn<int>("clics");
+    QTest::newRow("Enter presses it") << int(Qt::Key_Return) << int(Qt::NoModifier) << false << 1;
+    QTest::newRow("keypad Enter presses it") << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << false << 1;
+    QTest::newRow("Enter held down: its repeats press nothing") << int(Qt::Key_Return) << int(Qt::NoModifier)
+                                                                << true << 0;
+    QTest::newRow("Ctrl+Enter is no press") << int(Qt::Key_Return) << int(Qt::ControlModifier) << false << 0;
+    QTest::newRow("Escape is no press") << int(Qt::Key_Escape) << int(Qt::NoModifier) << false << 0;
+}
+
+// Enter on the focused button presses it, as Space does.
+void TestControles::bouton_au_clavier()
+{
+    QFETCH(int, touche);
+    QFETCH(int, modificateurs);
+    QFETCH(bool, tenue);
+    QFETCH(int, clics);
+
+    QWidget fenetre;
+    Bouton bouton(QStringLiteral("Quitter"), &fenetre);
+    QSignalSpy spy(&bouton, &QPushButton::clicked);
+    fenetre.show();
+    QVERIFY(QTest::qWaitForWindowActive(&fenetre));
+    bouton.setFocus();
+    QKeyEvent appui(QEvent::KeyPress, touche, Qt::KeyboardModifiers(modificateurs), QString(), tenue);
+    QApplication::sendEvent(&bouton, &appui);
+    QCOMPARE(spy.count(), clics);
+    QCOMPARE(bouton.isDefault(), false);
 }
 
 // --- GroupeRadio ---------------------------------------------------------------

@@ -49,8 +49,10 @@ struct Vu {
     bool centree = false;
 };
 
-// Runs message boxes by a script: "click <text>", "escape", "close" or
-// "return <n>"; keeps what it saw.
+// Runs message boxes by a script: "click <text>", "escape", "close",
+// "enter on <text>" (the button focused, Enter pressed), "held enter on
+// <text>" (the same with a repeat of Enter, then Escape) or "return <n>";
+// keeps what it saw.
 void repondre(const QString& action, Vu& vu)
 {
     dialogues::remplacer_executeur([action, &vu](QDialog& d) -> int {
@@ -80,10 +82,21 @@ void repondre(const QString& action, Vu& vu)
         const QPoint centre_ecran = QGuiApplication::primaryScreen()->geometry().center();
         const QPoint ecart = boite.frameGeometry().center() - centre_ecran;
         vu.centree = std::abs(ecart.x()) <= 1 && std::abs(ecart.y()) <= 1;
-        if (action == u"escape")
+        if (action.contains(u"enter on ")) {
+            QAbstractButton* b = bouton(boite, action.mid(action.indexOf(u"enter on ") + 9));
+            if (!b)
+                return -1;
+            b->setFocus(Qt::TabFocusReason);
+            QKeyEvent entree(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"),
+                             action.startsWith(u"held "));
+            QApplication::sendEvent(b, &entree);
+            if (action.startsWith(u"held ") && boite.isVisible())
+                QTest::keyClick(b, Qt::Key_Escape);
+        } else if (action == u"escape") {
             QTest::keyClick(&boite, Qt::Key_Escape);
-        else
+        } else {
             boite.close();
+        }
         return boite.result();
     });
 }
@@ -149,6 +162,12 @@ void TestDialogues::boite_message_reponse_data()
     QTest::newRow("runner returns a button not shown") << int(Bouton::OK) << "return 1" << int(Bouton::OK);
     QTest::newRow("runner returns no button") << (Bouton::Oui | Bouton::Non) << "return 0" << int(Bouton::Non);
     QTest::newRow("no button asked gives OK") << 0 << "click OK" << int(Bouton::OK);
+    QTest::newRow("Enter on the focused Non answers Non") << (Bouton::Oui | Bouton::Non) << "enter on &Non"
+                                                          << int(Bouton::Non);
+    QTest::newRow("Enter on the focused Oui answers Oui") << (Bouton::Oui | Bouton::Non) << "enter on &Oui"
+                                                          << int(Bouton::Oui);
+    QTest::newRow("Enter held from before answers nothing") << (Bouton::Oui | Bouton::Non) << "held enter on &Oui"
+                                                            << int(Bouton::Non);
 }
 
 void TestDialogues::boite_message_reponse()
@@ -161,7 +180,7 @@ void TestDialogues::boite_message_reponse()
     QCOMPARE(dialogues::boite_message(QStringLiteral("  Quitter ?\n"), QStringLiteral("Confirmation"),
                                       Icone::question, boutons),
              attendu);
-    if (action == u"escape" || action == u"close")
+    if (!action.startsWith(u"click ") && !action.startsWith(u"return "))
         QVERIFY(vu.centree);
 }
 

@@ -15,6 +15,7 @@
 #include <QStyleOption>
 #include <QWidget>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -73,8 +74,13 @@ public:
                 return;
             // Radio items: around the caption, on the group's colour.
             const QColor fond = option->palette.color(widget ? widget->backgroundRole() : QPalette::Button);
-            const QRect r = option->rect.adjusted(-1, -1, 1, 1) & (widget ? widget->rect() : option->rect);
-            dessiner_focus(*p, r, fond, fond);
+            // Outside the caption, two pixels thick where the item leaves
+            // room for them, else one.
+            const QRect t = option->rect;
+            const QRect r = t.adjusted(-2, -2, 2, 2) & (widget ? widget->rect() : t);
+            const int place = std::min({t.left() - r.left(), t.top() - r.top(), r.right() - t.right(),
+                                        r.bottom() - t.bottom()});
+            dessiner_focus(*p, r, fond, fond, std::max(1, place));
             return;
         }
         QProxyStyle::drawPrimitive(element, option, p, widget);
@@ -154,8 +160,11 @@ private:
         if (fenetre->testAttribute(Qt::WA_KeyboardFocusChange) == clavier)
             return;
         fenetre->setAttribute(Qt::WA_KeyboardFocusChange, clavier);
-        if (QWidget* focus = fenetre->focusWidget())
+        if (QWidget* focus = fenetre->focusWidget()) {
             focus->update();
+            if (auto* zone = qobject_cast<QAbstractScrollArea*>(focus))
+                zone->viewport()->update();
+        }
     }
 
     bool au_clavier_ = false;

@@ -589,12 +589,26 @@ void Memo::paintEvent(QPaintEvent* event)
 {
     QPlainTextEdit::paintEvent(event);
     // The style rings the frame, a single pixel here: the ring goes on
-    // inside, along the text's edge.
+    // inside, along the text's edge, where a control laid over the frame
+    // (Button1 over the results' top) leaves it in sight.
     if (apparence::focus_vu(this)) {
         QPainter p(viewport());
         const QColor fond = palette().color(QPalette::Base);
-        apparence::dessiner_focus(p, viewport()->rect(), fond, fond, 1);
+        apparence::dessiner_focus(p, viewport()->rect(), fond, fond, 2);
     }
+}
+
+// The ring along the text's edge comes and goes with the focus.
+void Memo::focusInEvent(QFocusEvent* event)
+{
+    QPlainTextEdit::focusInEvent(event);
+    viewport()->update();
+}
+
+void Memo::focusOutEvent(QFocusEvent* event)
+{
+    QPlainTextEdit::focusOutEvent(event);
+    viewport()->update();
 }
 
 void Memo::mouseDoubleClickEvent(QMouseEvent* event)

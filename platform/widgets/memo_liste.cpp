@@ -150,7 +150,7 @@ protected:
         // inside, along the text's edge, as in the editor.
         if (apparence::focus_vu(this)) {
             const QColor fond = palette().color(QPalette::Base);
-            apparence::dessiner_focus(p, viewport()->rect(), fond, fond, 1);
+            apparence::dessiner_focus(p, viewport()->rect(), fond, fond, 2);
         }
     }
 

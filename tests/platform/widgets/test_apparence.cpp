@@ -7,6 +7,8 @@
 #include "platform/widgets/controles.h"
 #include "platform/widgets/memo_liste.h"
 
+#include "commun/anneau_focus.h"
+
 #include <QApplication>
 #include <QPainter>
 #include <QPointer>
@@ -42,66 +44,6 @@ public:
         QProxyStyle::drawControl(element, option, peintre, widget);
     }
 };
-
-// Where the focus shows: along a line of pixels crossing a side of the
-// control from outside, the first pixel that the keyboard focus changes at
-// 3:1 or more must stand out at 3:1 from the pixel before it, and the last
-// of that run from the pixel after it. Returns what is wrong, or nothing.
-// (The line goes through the middle of all that changed, from outside it:
-// its first changed pixel stands on the edge of that area, a ring's side.)
-QString anneau_sur(const QImage& sans, const QImage& avec, const QList<QPoint>& ligne)
-{
-    const auto change = [&](int i) {
-        return apparence::contraste(sans.pixelColor(ligne[i]), avec.pixelColor(ligne[i])) >= 3;
-    };
-    int debut = 1;
-    while (debut < ligne.size() && !change(debut))
-        ++debut;
-    if (debut == ligne.size())
-        return QStringLiteral("nothing changes at 3:1");
-    int fin = debut;
-    while (fin + 1 < ligne.size() && change(fin + 1))
-        ++fin;
-    const auto ecart = [&](int a, int b) {
-        return apparence::contraste(avec.pixelColor(ligne[a]), avec.pixelColor(ligne[b]));
-    };
-    if (ecart(debut, debut - 1) < 3)
-        return QStringLiteral("%1:1 against the outside").arg(ecart(debut, debut - 1), 0, 'f', 2);
-    if (fin + 1 < ligne.size() && ecart(fin, fin + 1) < 3)
-        return QStringLiteral("%1:1 against the inside").arg(ecart(fin, fin + 1), 0, 'f', 2);
-    return {};
-}
-
-// Checks the four sides of what the focus changed inside `zone`.
-QString anneau(const QImage& sans, const QImage& avec, const QRect& zone)
-{
-    QRect change;
-    for (int y = zone.top(); y <= zone.bottom(); ++y)
-        for (int x = zone.left(); x <= zone.right(); ++x)
-            if (apparence::contraste(sans.pixelColor(x, y), avec.pixelColor(x, y)) >= 3)
-                change |= QRect(x, y, 1, 1);
-    if (change.isEmpty())
-        return QStringLiteral("no pixel changes at 3:1");
-    // A caret is no ring.
-    if (change.width() < 8 || change.height() < 8)
-        return QStringLiteral("only a %1x%2 area changes at 3:1").arg(change.width()).arg(change.height());
-    const QPoint c = change.center();
-    QList<QPoint> haut, bas, gauche, droite;
-    for (int y = zone.top(); y <= c.y(); ++y)
-        haut.append({c.x(), y});
-    for (int y = zone.bottom(); y >= c.y(); --y)
-        bas.append({c.x(), y});
-    for (int x = zone.left(); x <= c.x(); ++x)
-        gauche.append({x, c.y()});
-    for (int x = zone.right(); x >= c.x(); --x)
-        droite.append({x, c.y()});
-    const std::pair<const char*, QList<QPoint>> cotes[] = {
-        {"top", haut}, {"bottom", bas}, {"left", gauche}, {"right", droite}};
-    for (const auto& [nom, ligne] : cotes)
-        if (const QString faute = anneau_sur(sans, avec, ligne); !faute.isEmpty())
-            return QStringLiteral("%1 side: %2").arg(QLatin1String(nom), faute);
-    return {};
-}
 
 QColor face_peinte(QWidget& fenetre)
 {
@@ -235,7 +177,7 @@ void TestApparence::focus_au_clavier()
     const QImage clavier = fenetre.grab().toImage();
     if (const QString d = qEnvironmentVariable("TALVOREEN_CAPTURES"); !d.isEmpty())
         clavier.save(d + u'/' + QString::fromLatin1(QTest::currentDataTag()) + QStringLiteral(" clavier.png"));
-    const QString faute = anneau(sans, clavier, zone);
+    const QString faute = anneau_focus::verifier(sans, clavier, zone);
     QVERIFY2(faute.isEmpty(), qPrintable(faute));
 
     // A click takes the ring away, the focus staying where it was.

@@ -35,8 +35,22 @@ public:
     }
 };
 
+// A plain widget that stands as a top-level window (the game's own) is the
+// window it is, named by its title; inside a window, the pane it was.
+class FenetreAccessible : public QAccessibleWidget {
+public:
+    explicit FenetreAccessible(QWidget* w) : QAccessibleWidget(w, QAccessible::Client) {}
+
+    QAccessible::Role role() const override
+    {
+        return widget()->isWindow() ? QAccessible::Window : QAccessible::Client;
+    }
+};
+
 QAccessibleInterface* fabrique(const QString& classe, QObject* objet)
 {
+    if (classe == QLatin1String("QWidget"))
+        return new FenetreAccessible(static_cast<QWidget*>(objet));
     if (classe == QLatin1String("Etiquette"))
         return new EtiquetteAccessible(static_cast<Etiquette*>(objet));
     if (classe == QLatin1String("Panneau"))

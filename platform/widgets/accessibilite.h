@@ -10,6 +10,8 @@
 //  - a panel that answers clicks is a button named by its caption; one that
 //    only holds other controls is a grouping, one that only shows a caption
 //    is a text;
+//  - a plain widget standing as a top-level window (the game's window) is a
+//    window named by its title, not a pane;
 //  - a label or a panel the player cannot see tells nothing (the hidden
 //    labels hold the word being played);
 //  - pressing a panel returns at once, and the press runs right after, from

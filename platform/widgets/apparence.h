@@ -12,6 +12,8 @@
 #include <QPalette>
 #include <QStringList>
 
+class QPainter;
+class QRect;
 class QWidget;
 
 namespace apparence {
@@ -33,7 +35,32 @@ QColor face_bouton();
 // that the program's style draws with the palettes it is given: a style
 // that draws in colours of its own (a dark variant) is replaced by Qt's
 // Fusion, the desktop's palette kept for the windows that follow it.
+//
+// It also makes the keyboard focus seen in every window of the program,
+// the message boxes included. While the player uses the keyboard (from a
+// key press to the next mouse press), the control that has the focus is
+// ringed in the black or the white that stands out most from the colours
+// on each side of the ring (at least 4.5:1): push buttons and radio items
+// inside their face, edits and memos over their frame; a window that opens
+// then (the end-of-game dialog after the key that ended the game) shows its
+// focus at once. Played with the mouse alone, nothing differs from the
+// style's own drawing.
 void habiller(QWidget* fenetre);
+
+// True when `w` has the focus and the player is using the keyboard: its
+// focus is to be seen.
+bool focus_vu(const QWidget* w);
+
+// The contrast between two colours, as the WCAG reckons it: 1 to 21.
+double contraste(const QColor& a, const QColor& b);
+
+// Black or white, whichever stands out more against `fond`.
+QColor encre_de_focus(const QColor& fond);
+
+// Draws a focus ring `epaisseur` pixels thick just inside `cadre`: its outer
+// line in encre_de_focus(dehors), the rest in encre_de_focus(dedans).
+void dessiner_focus(QPainter& p, const QRect& cadre, const QColor& dehors, const QColor& dedans,
+                    int epaisseur = 2);
 
 // The typefaces of the layout, mapped to fonts present on the machine: on
 // Windows Arial itself, elsewhere Liberation Sans (metric twin of the

@@ -5,6 +5,7 @@
 
 #include "platform/widgets/accessibilite.h"
 #include "platform/widgets/repetition_touches.h"
+#include "platform/widgets/apparence.h"
 
 #include <QButtonGroup>
 #include <QFocusEvent>
@@ -365,17 +366,11 @@ void Panneau::paintEvent(QPaintEvent*)
     p.drawLine(r.topRight(), r.bottomRight());
 
     if (marque_focus_) {
-        // Thick, in the active colours even on a disabled panel, and edged
-        // inside with the highlighted-text colour, so that it shows on the
-        // button face, on any colour of the panel's own and from afar.
-        const QPalette& pal = palette();
-        const int m = epaisseur_cadre_focus / 2 + 2;
-        const QRect cadre = r.adjusted(m, m, -m - 1, -m - 1);
-        p.setPen(QPen(pal.color(QPalette::Active, QPalette::Highlight), epaisseur_cadre_focus));
-        p.drawRect(cadre);
-        p.setPen(pal.color(QPalette::Active, QPalette::HighlightedText));
-        const int d = epaisseur_cadre_focus / 2 + 1;
-        p.drawRect(cadre.adjusted(d, d, -d, -d));
+        // Thick, inside the bevel, in the black or white that stands out
+        // from the panel's own colour (a played letter's orange included),
+        // even on a disabled panel, and from afar.
+        const int m = 2;
+        apparence::dessiner_focus(p, r.adjusted(m, m, -m, -m), couleur(), couleur(), epaisseur_cadre_focus);
     }
 
     if (caption_.isEmpty())
@@ -623,6 +618,32 @@ QString Memo::texte_exact() const
         if (c == QChar::ParagraphSeparator || c == QChar::LineSeparator)
             c = u'\n';
     return texte;
+}
+
+void Memo::paintEvent(QPaintEvent* event)
+{
+    QPlainTextEdit::paintEvent(event);
+    // The style rings the frame, a single pixel here: the ring goes on
+    // inside, along the text's edge, where a control laid over the frame
+    // (Button1 over the results' top) leaves it in sight.
+    if (apparence::focus_vu(this)) {
+        QPainter p(viewport());
+        const QColor fond = palette().color(QPalette::Base);
+        apparence::dessiner_focus(p, viewport()->rect(), fond, fond, 2);
+    }
+}
+
+// The ring along the text's edge comes and goes with the focus.
+void Memo::focusInEvent(QFocusEvent* event)
+{
+    QPlainTextEdit::focusInEvent(event);
+    viewport()->update();
+}
+
+void Memo::focusOutEvent(QFocusEvent* event)
+{
+    QPlainTextEdit::focusOutEvent(event);
+    viewport()->update();
 }
 
 void Memo::mouseDoubleClickEvent(QMouseEvent* event)

@@ -249,8 +249,8 @@ DialogueInformation::DialogueInformation(const QString& message, const QFont& po
     message_->setWordWrap(true);
     message_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     message_->setText(message);
-    // A screen reader announces the description when the dialog opens.
-    setAccessibleDescription(message);
+    // Screen readers read a dialog's labels when it opens: the message is
+    // theirs to tell, and told once, the dialog itself adding nothing.
     icone->setAccessibleName(QStringLiteral("information"));
     const int gauche_texte = marge + cote_icone + ecart_icone_texte;
     message_->setGeometry(gauche_texte, marge, largeur_texte, texte.height());

@@ -3,11 +3,15 @@
 
 #include "platform/widgets/memo_liste.h"
 
+#include "platform/widgets/apparence.h"
 #include "platform/widgets/controles.h"
 #include "platform/system/systeme.h"
 
 #include <QAbstractScrollArea>
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QCoreApplication>
+#include <QPointer>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -68,7 +72,10 @@ bool touche_d_edition(QKeyEvent* e)
 
 // The read-only face of MemoListe: it lays out and paints the lines in sight
 // only. The scroll bar's value is the index of the first line in sight.
+// Screen readers get it as a list of its lines (LignesAccessibles below),
+// the first line in sight being the current one.
 class VueLignes : public QAbstractScrollArea {
+    Q_OBJECT
 public:
     VueLignes(const SourceLignes& source, QWidget* parent) : QAbstractScrollArea(parent), source_(source)
     {
@@ -77,7 +84,33 @@ public:
         setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         viewport()->setCursor(Qt::IBeamCursor);
         verticalScrollBar()->setSingleStep(1);
+        connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this] {
+            if (hasFocus())
+                signaler_ligne_courante();
+        });
     }
+
+    // The number of lines, and line i (0 <= i < nombre()).
+    qsizetype nombre() const { return std::min<qsizetype>(source_.nombre, INT_MAX); }
+    QString ligne(qsizetype i) const { return source_.ligne(i); }
+
+    // Where line i stands in the view; an empty rectangle when it is out of sight.
+    QRect place_ligne(qsizetype i) const
+    {
+        if (i < haut())
+            return {};
+        qreal y = haut_du_texte();
+        for (qsizetype k = haut(); k < nombre() && y < viewport()->height(); ++k) {
+            const qreal h = disposition(k).hauteur;
+            if (k == i)
+                return QRectF(0, y, viewport()->width(), h).toAlignedRect() & viewport()->rect();
+            y += h;
+        }
+        return {};
+    }
+
+    // Runs when the lines are replaced, for screen readers to forget the old ones.
+    std::function<void()> sur_rechargement;
 
     // Runs at the first edit, with the line and column to put the caret at;
     // returns the editor that takes over.
@@ -88,6 +121,8 @@ public:
     // Takes in a new source, from its first line.
     void recharger()
     {
+        if (sur_rechargement)
+            sur_rechargement();
         dispositions_.clear();
         ajuster_barre();
         verticalScrollBar()->setValue(0);
@@ -110,6 +145,12 @@ protected:
             // The caret sits where typing would insert: the first line in sight.
             const QFontMetricsF m(font());
             p.fillRect(QRectF(marge, haut_du_texte(), 1, m.height()), palette().color(QPalette::Text));
+        }
+        // The style rings the frame, a single pixel here: the ring goes on
+        // inside, along the text's edge, as in the editor.
+        if (apparence::focus_vu(this)) {
+            const QColor fond = palette().color(QPalette::Base);
+            apparence::dessiner_focus(p, viewport()->rect(), fond, fond, 2);
         }
     }
 
@@ -136,6 +177,13 @@ protected:
     {
         QAbstractScrollArea::focusInEvent(e);
         viewport()->update();
+        // Qt tells screen readers that the list took the focus once this
+        // event is handled; the current line comes after.
+        if (QAccessible::isActive())
+            QMetaObject::invokeMethod(this, [this] {
+                if (hasFocus())
+                    signaler_ligne_courante();
+            }, Qt::QueuedConnection);
     }
 
     void focusOutEvent(QFocusEvent* e) override
@@ -193,7 +241,14 @@ protected:
     }
 
 private:
-    qsizetype nombre() const { return std::min<qsizetype>(source_.nombre, INT_MAX); }
+    void signaler_ligne_courante()
+    {
+        if (!QAccessible::isActive() || haut() >= nombre())
+            return;
+        QAccessibleEvent evenement(this, QAccessible::Focus);
+        evenement.setChild(int(haut()));
+        QAccessible::updateAccessibility(&evenement);
+    }
 
     qreal haut_du_texte() const { return haut() == 0 ? marge : 0; }
 
@@ -310,11 +365,152 @@ private:
     mutable std::unordered_map<qsizetype, std::unique_ptr<Disposition>> dispositions_;
 };
 
+namespace {
+
+// A line of the list: read from the source when a screen reader asks.
+class LigneAccessible : public QAccessibleInterface {
+public:
+    LigneAccessible(VueLignes* vue, qsizetype i) : vue_(vue), i_(i) {}
+
+    bool isValid() const override { return vue_ && i_ < vue_->nombre(); }
+    QObject* object() const override { return nullptr; }
+    QWindow* window() const override { return vue_ ? vue_->window()->windowHandle() : nullptr; }
+    QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(vue_.data()); }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QAccessible::Role role() const override { return QAccessible::ListItem; }
+    void setText(QAccessible::Text, const QString&) override {}
+
+    QString text(QAccessible::Text t) const override
+    {
+        return t == QAccessible::Name && isValid() ? vue_->ligne(i_) : QString();
+    }
+
+    QRect rect() const override
+    {
+        if (!isValid())
+            return {};
+        const QRect r = vue_->place_ligne(i_);
+        return r.isEmpty() ? QRect() : QRect(vue_->viewport()->mapToGlobal(r.topLeft()), r.size());
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State s;
+        s.focusable = true;
+        s.selectable = true;
+        if (!isValid())
+            return s;
+        const bool courante = vue_->verticalScrollBar()->value() == i_;
+        s.focused = s.selected = courante && vue_->hasFocus();
+        s.invisible = s.offscreen = vue_->place_ligne(i_).isEmpty();
+        return s;
+    }
+
+private:
+    QPointer<VueLignes> vue_;
+    qsizetype i_;
+};
+
+// The view as a screen reader walks it: a list of its lines, however many,
+// each one made when first asked for and read from the source then. Named
+// as the memo is.
+class LignesAccessibles : public QAccessibleWidget {
+public:
+    explicit LignesAccessibles(VueLignes* vue) : QAccessibleWidget(vue, QAccessible::List)
+    {
+        vue->sur_rechargement = [this] { oublier(); };
+    }
+    ~LignesAccessibles() override
+    {
+        if (vue())
+            vue()->sur_rechargement = nullptr;
+        oublier();
+    }
+
+    int childCount() const override { return vue() ? int(vue()->nombre()) : 0; }
+
+    QAccessibleInterface* child(int i) const override
+    {
+        if (i < 0 || i >= childCount())
+            return nullptr;
+        auto it = lignes_.find(i);
+        if (it == lignes_.end())
+            it = lignes_.insert(i, QAccessible::registerAccessibleInterface(new LigneAccessible(vue(), i)));
+        return QAccessible::accessibleInterface(it.value());
+    }
+
+    int indexOfChild(const QAccessibleInterface* enfant) const override
+    {
+        for (auto it = lignes_.cbegin(); it != lignes_.cend(); ++it)
+            if (QAccessible::accessibleInterface(it.value()) == enfant)
+                return int(it.key());
+        return -1;
+    }
+
+    QAccessibleInterface* focusChild() const override
+    {
+        return vue() && vue()->hasFocus() ? child(vue()->verticalScrollBar()->value()) : nullptr;
+    }
+
+    QAccessibleInterface* childAt(int x, int y) const override
+    {
+        if (!vue())
+            return nullptr;
+        const QPoint point = vue()->viewport()->mapFromGlobal(QPoint(x, y));
+        for (int i = vue()->verticalScrollBar()->value(); i < childCount(); ++i) {
+            const QRect r = vue()->place_ligne(i);
+            if (r.isEmpty())
+                break;
+            if (r.contains(point))
+                return child(i);
+        }
+        return nullptr;
+    }
+
+    QString text(QAccessible::Text t) const override
+    {
+        QString texte = QAccessibleWidget::text(t);
+        if (t == QAccessible::Name && texte.isEmpty() && widget()->parentWidget())
+            texte = widget()->parentWidget()->accessibleName();
+        return texte;
+    }
+
+private:
+    VueLignes* vue() const { return static_cast<VueLignes*>(widget()); }
+
+    // The lines told so far are gone with the source they were read from.
+    void oublier()
+    {
+        for (QAccessible::Id id : std::as_const(lignes_))
+            QAccessible::deleteAccessibleInterface(id);
+        lignes_.clear();
+    }
+
+    mutable QHash<qsizetype, QAccessible::Id> lignes_;
+};
+
+QAccessibleInterface* fabrique(const QString& classe, QObject* objet)
+{
+    if (classe == QLatin1String("details::VueLignes"))
+        return new LignesAccessibles(static_cast<VueLignes*>(objet));
+    return nullptr;
+}
+
+} // namespace
+
 } // namespace details
 
 MemoListe::MemoListe(QWidget* parent)
     : QWidget(parent), pile_(new QStackedLayout(this)), vue_(new details::VueLignes(source_, this))
 {
+    static const bool accessible = [] {
+        QAccessible::installFactory(details::fabrique);
+        return true;
+    }();
+    Q_UNUSED(accessible);
     pile_->setContentsMargins(0, 0, 0, 0);
     pile_->addWidget(vue_);
     vue_->sur_edition = [this](qsizetype ligne, int colonne) {
@@ -417,3 +613,5 @@ void MemoListe::editer(qsizetype ligne, int colonne)
     editeur_->setFocus(Qt::MouseFocusReason);
     systeme::curseur_fleche();
 }
+
+#include "memo_liste.moc"

@@ -165,7 +165,8 @@ void TestAccessibiliteFenetre::une_partie_lue()
     for (char c : std::string("cht"))
         banc.cliquer_lettre(c);
     QVERIFY2(message.contains(QStringLiteral("chat")), qPrintable(message));
-    QCOMPARE(description, message);
+    // Told once, by its label: the dialog itself adds nothing.
+    QCOMPARE(description, QString());
     QCOMPARE(boutons, (QStringList{"Continuer", "Recherche WEB du mot", "Quitter"}));
     // The next word is told from the current letter; the letter that ended
     // the game tells nothing more.

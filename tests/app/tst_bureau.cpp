@@ -14,9 +14,13 @@
 #include "play/dialogue_fin_partie.h"
 #include "platform/widgets/controles.h"
 
+#include "commun/anneau_focus.h"
+
 #include <QDirIterator>
 #include <QEventLoop>
+#include <QPainter>
 #include <QProcess>
+#include <QPushButton>
 #include <QScopeGuard>
 #include <QPushButton>
 #include <QRadioButton>
@@ -90,6 +94,7 @@ private slots:
     void colonnes_du_journal();
     void touche_tenue_en_fin_de_partie_data();
     void touche_tenue_en_fin_de_partie();
+    void focus_vu_au_clavier();
     void places_selon_le_cadre();
     void un_seul_jeu_par_fichiers_data();
     void un_seul_jeu_par_fichiers();
@@ -502,6 +507,122 @@ void TestBureau::touche_tenue_en_fin_de_partie()
     QCOMPARE(f.etat.lettres_restantes, 26);
     banc.arreter();
     QCOMPARE(banc.lire(banc.fichier_mem()), std::string("<chat>=4        \tgagn\xE9\t4 ok\t0 faux\r\n"));
+#endif
+}
+
+#ifndef _WIN32
+namespace {
+
+// What the screen shows of the window's client area, once what the last key
+// changed is drawn.
+QImage ecran_de(QWidget& fenetre)
+{
+    QTest::qWait(250);
+    return bureau::capture(QRect(fenetre.mapToGlobal(QPoint(0, 0)), fenetre.size()));
+}
+
+// The place of a control in a picture of its window, with room around it.
+QRect place_dans(QWidget* controle, QWidget& fenetre)
+{
+    return QRect(controle->mapTo(&fenetre, QPoint(0, 0)), controle->size()).adjusted(-4, -4, 4, 4);
+}
+
+} // namespace
+#endif
+
+// A player without a mouse sees where the focus is, on the screen itself:
+// after each Tab, the control that took the focus is ringed (at 3:1 or more
+// against the same control before any key, and against what surrounds the
+// ring); the key that ends a game opens the end-of-game dialog with
+// "Continuer" ringed, unlike "Quitter"; and the panel of extracts' controls
+// are ringed as well. A click takes the rings away.
+void TestBureau::focus_vu_au_clavier()
+{
+#ifdef _WIN32
+    QSKIP("the screen's pixels are read from the X server");
+#else
+    BancFenetre banc;
+    banc.ecrire(QStringLiteral("dictionnaires/mini liste 1461 mots.txt"), "chat;f\xE9lin domestique\r\n");
+    TForm1& f = banc.demarrer();
+    f.show();
+    QVERIFY(QTest::qWaitForWindowActive(&f));
+    // Out of the way of the controls, whose look follows it.
+    bureau::pointer(QPoint(bureau::ecran().width() - 1, bureau::ecran().height() - 1));
+    const QString captures = qEnvironmentVariable("TALVOREEN_CAPTURES");
+    QStringList fautes;
+    const auto verifier = [&](const QImage& sans, const QImage& avec, const QRect& zone, const QString& quoi) {
+        const QString faute = anneau_focus::verifier(sans, avec, zone);
+        if (!faute.isEmpty())
+            fautes << quoi + QStringLiteral(": ") + faute;
+        if (!captures.isEmpty())
+            avec.copy(zone.adjusted(-20, -20, 20, 20))
+                .save(QStringLiteral("%1/focus %2.png").arg(captures, QString(quoi).replace(u'/', u' ')));
+    };
+    const auto tabulations = [&](const QStringList& chaine, const QStringList& a_voir) {
+        const QImage sans = ecran_de(f);
+        for (const QString& suivant : chaine) {
+            QVERIFY(bureau::touche(QStringLiteral("Tab")));
+            QVERIFY2(bureau::attendre([&] { return nom_du_focus() == suivant; }), qPrintable(suivant));
+            if (a_voir.contains(suivant))
+                verifier(sans, ecran_de(f), place_dans(QApplication::focusWidget(), f), suivant);
+        }
+    };
+
+    QCOMPARE(nom_du_focus(), QStringLiteral("Memo1"));
+    const QStringList fenetre{QStringLiteral("RadioGroup_longueur_mot/tous"),
+                              QStringLiteral("RadioGroup_nb_essais/nombres de lettres x 1,5"),
+                              QStringLiteral("Button1"), QStringLiteral("Button2"),
+                              QStringLiteral("Button_quitter"), QStringLiteral("Button3"),
+                              QStringLiteral("Panel_tirage_new_mot"), QStringLiteral("PanelAlphabet"),
+                              QStringLiteral("Memo1")};
+    tabulations(fenetre, fenetre);
+
+    // The game ended by keys: the dialog opens with its focus seen.
+    QVERIFY(bureau::touche(QStringLiteral("shift+Tab")));
+    QVERIFY(bureau::attendre([&] { return nom_du_focus() == QStringLiteral("PanelAlphabet"); }));
+    bool vu = false;
+    banc.repondre([&](QDialog& d) {
+        d.setWindowModality(Qt::ApplicationModal);
+        d.show();
+        if (!bureau::attendre([&] { return QApplication::activeWindow() == &d; }))
+            return -1;
+        const QImage image = ecran_de(d);
+        QPushButton* continuer = nullptr;
+        QPushButton* quitter = nullptr;
+        for (QPushButton* b : d.findChildren<QPushButton*>()) {
+            if (b->text() == QStringLiteral("Continuer"))
+                continuer = b;
+            else if (b->text() == QStringLiteral("Quitter"))
+                quitter = b;
+        }
+        if (!continuer || !quitter || !continuer->hasFocus())
+            return -1;
+        // "Quitter", unfocused, moved over "Continuer": the same face and size.
+        const QRect c = place_dans(continuer, d), q = place_dans(quitter, d);
+        QImage sans = image;
+        QPainter(&sans).drawImage(c.topLeft(), image.copy(q));
+        verifier(sans, image, c, QStringLiteral("Continuer against Quitter"));
+        if (!captures.isEmpty())
+            image.save(captures + QStringLiteral("/focus dialogue.png"));
+        vu = true;
+        d.done(1);
+        return 1;
+    });
+    for (const char* lettre : {"c", "h", "a", "t"})
+        QVERIFY(bureau::touche(QString::fromLatin1(lettre)));
+    QVERIFY2(bureau::attendre([&] { return vu; }, 20000), "no end-of-game dialog seen");
+
+    // A click on the window's background takes the ring away; then the
+    // panel of extracts' controls, from Memo1 on.
+    f.findChild<QPushButton*>(QStringLiteral("Button3"))->click();
+    f.findChild<QWidget*>(QStringLiteral("Memo1"))->setFocus();
+    QVERIFY(bureau::pointer(f.mapToGlobal(QPoint(700, 740)), true));
+    QVERIFY(bureau::attendre([&] { return !f.testAttribute(Qt::WA_KeyboardFocusChange); }));
+    const QStringList extraits{QStringLiteral("Edit_commencant_par"), QStringLiteral("Edit_contenant"),
+                               QStringLiteral("Panel3"), QStringLiteral("Button_extrait"), QStringLiteral("Memo2"),
+                               QStringLiteral("Button_jouer_avec_extrait"), QStringLiteral("Button_annuler")};
+    tabulations(fenetre.mid(0, 6) + extraits, extraits);
+    QVERIFY2(fautes.isEmpty(), qPrintable(fautes.join(u'\n')));
 #endif
 }
 

@@ -6,6 +6,7 @@
 #include "platform/widgets/dialogues.h"
 #include "play/dialogue_fin_partie.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QLabel>
 #include <QPointer>
@@ -54,6 +55,8 @@ private slots:
     void geometrie();
     void detruit_apres_usage();
     void couleurs_et_police_du_jeu();
+    void message_entendu_une_fois_data();
+    void message_entendu_une_fois();
 };
 
 void TestDialogueFinPartie::reponses_data()
@@ -192,6 +195,50 @@ void TestDialogueFinPartie::detruit_apres_usage()
     QVERIFY_THROWS_EXCEPTION(std::runtime_error, DialogueFinPartie(message_court(), &fenetre));
     QVERIFY(vu.isNull());
     QVERIFY(fenetre.findChildren<QDialog*>().isEmpty());
+}
+
+// Every text a screen reader reads of an interface and of those under it.
+QStringList textes_accessibles(QAccessibleInterface* i)
+{
+    QStringList textes;
+    for (QAccessible::Text t : {QAccessible::Name, QAccessible::Description, QAccessible::Value, QAccessible::Help})
+        if (const QString texte = i->text(t); !texte.isEmpty())
+            textes.append(texte);
+    for (int c = 0; c < i->childCount(); ++c)
+        if (QAccessibleInterface* enfant = i->child(c))
+            textes += textes_accessibles(enfant);
+    return textes;
+}
+
+void TestDialogueFinPartie::message_entendu_une_fois_data()
+{
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("issue");  // the outcome line, as it stands in the message
+    QTest::newRow("won, no definition") << message_court() << QStringLiteral("GAGNÉ");
+    QTest::newRow("lost, long definition") << message_long() << QStringLiteral("PERDU");
+}
+
+// A screen reader hears the message once, from one object of the dialog,
+// and the focus on "Continuer".
+void TestDialogueFinPartie::message_entendu_une_fois()
+{
+    QFETCH(QString, message);
+    QFETCH(QString, issue);
+    QStringList porteurs;
+    QString focus;
+    dialogues::remplacer_executeur([&](QDialog& d) {
+        d.show();
+        if (!QTest::qWaitForWindowExposed(&d))
+            return -1;
+        for (const QString& texte : textes_accessibles(QAccessible::queryAccessibleInterface(&d)))
+            if (texte.contains(issue))
+                porteurs.append(texte);
+        focus = d.focusWidget() ? d.focusWidget()->property("text").toString() : QString();
+        return 1;
+    });
+    DialogueFinPartie(message);
+    QCOMPARE(porteurs, QStringList{message});
+    QCOMPARE(focus, QStringLiteral("Continuer"));
 }
 
 // The dialog shows the game's colours and face whatever the desktop's

@@ -20,6 +20,7 @@ private slots:
     void panneau_sans_clic();
     void cache_ne_dit_rien();
     void elements_du_groupe_radio();
+    void fenetre_nommee_par_son_titre();
 };
 
 void TestAccessibilite::initTestCase()
@@ -121,6 +122,19 @@ void TestAccessibilite::elements_du_groupe_radio()
     QCOMPARE(second->text(QAccessible::Name), QStringLiteral("7 vies"));
     QVERIFY(second->state().checked);
     QVERIFY(!QAccessible::queryAccessibleInterface(items[0])->state().checked);
+}
+
+// The game's window, a plain widget, is a window named by its title; a
+// plain widget inside it stays a pane.
+void TestAccessibilite::fenetre_nommee_par_son_titre()
+{
+    QWidget fenetre;
+    fenetre.setWindowTitle(QStringLiteral("Talvoreen  v1.33"));
+    QWidget volet(&fenetre);
+    QAccessibleInterface* f = QAccessible::queryAccessibleInterface(&fenetre);
+    QCOMPARE(f->role(), QAccessible::Window);
+    QCOMPARE(f->text(QAccessible::Name), QStringLiteral("Talvoreen  v1.33"));
+    QCOMPARE(QAccessible::queryAccessibleInterface(&volet)->role(), QAccessible::Client);
 }
 
 QTEST_MAIN(TestAccessibilite)

@@ -9,6 +9,7 @@
 #include "platform/widgets/memo_liste.h"
 
 #include <QAbstractScrollArea>
+#include <QAccessible>
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QLineEdit>
@@ -68,6 +69,8 @@ private slots:
     void clic_droit_ouvre_le_menu_de_l_editeur();
     void nouveau_contenu_reprend_la_vue();
     void tab_traverse_le_memo_dans_les_deux_etats();
+    void lecteur_d_ecran_lit_les_lignes_data();
+    void lecteur_d_ecran_lit_les_lignes();
 };
 
 void TestMemoListe::un_million_de_lignes_sans_les_lire()
@@ -335,4 +338,62 @@ void TestMemoListe::tab_traverse_le_memo_dans_les_deux_etats()
 }
 
 QTEST_MAIN(TestMemoListe)
+void TestMemoListe::lecteur_d_ecran_lit_les_lignes_data()
+{
+    QTest::addColumn<qsizetype>("nombre");
+    QTest::addColumn<qsizetype>("defile");  // lines scrolled by Down
+    QTest::newRow("three lines") << qsizetype(3) << qsizetype(0);
+    QTest::newRow("300,000 lines, scrolled") << qsizetype(300'000) << qsizetype(1);
+}
+
+// A screen reader walks the lines as a list, with their count, each line
+// read from the source when asked for (never the whole list); the first
+// line in sight is the current one. Replaced lines are forgotten.
+void TestMemoListe::lecteur_d_ecran_lit_les_lignes()
+{
+    QFETCH(qsizetype, nombre);
+    QFETCH(qsizetype, defile);
+    Mots mots;
+    QWidget fenetre;
+    auto* m = new MemoListe(&fenetre);
+    m->setAccessibleName(QStringLiteral("extrait de la liste"));
+    m->setGeometry(0, 0, 249, 305);
+    m->afficher(mots.source(nombre));
+    fenetre.show();
+    fenetre.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&fenetre));
+    m->setFocus();
+    for (qsizetype i = 0; i < defile; ++i)
+        QTest::keyClick(vue_de(*m), Qt::Key_Down);
+
+    QAccessibleInterface* liste = QAccessible::queryAccessibleInterface(vue_de(*m));
+    QVERIFY(liste);
+    QCOMPARE(liste->role(), QAccessible::List);
+    QCOMPARE(liste->text(QAccessible::Name), QStringLiteral("extrait de la liste"));
+    QCOMPARE(liste->childCount(), int(nombre));
+    mots.lus = 0;
+    for (qsizetype i : {qsizetype(0), nombre / 2, nombre - 1}) {
+        QAccessibleInterface* ligne = liste->child(int(i));
+        QVERIFY(ligne);
+        QCOMPARE(ligne->role(), QAccessible::ListItem);
+        QCOMPARE(ligne->text(QAccessible::Name), QStringLiteral("mot %1").arg(i));
+        QCOMPARE(liste->indexOfChild(ligne), int(i));
+        QCOMPARE(ligne->parent(), liste);
+    }
+    QVERIFY2(mots.lus < 50, qPrintable(QString::number(mots.lus)));
+    QAccessibleInterface* courante = liste->focusChild();
+    QVERIFY(courante);
+    QCOMPARE(courante->text(QAccessible::Name), QStringLiteral("mot %1").arg(defile));
+    QVERIFY(courante->state().focused);
+    QVERIFY(!courante->rect().isEmpty());
+    QVERIFY(liste->child(int(nombre - 1))->state().offscreen || nombre < 10);
+
+    // New lines: the old ones' interfaces go.
+    const QAccessible::Id ancienne = QAccessible::uniqueId(liste->child(0));
+    m->afficher(mots.source(2));
+    QCOMPARE(QAccessible::accessibleInterface(ancienne), nullptr);
+    QCOMPARE(liste->childCount(), 2);
+    QCOMPARE(liste->child(1)->text(QAccessible::Name), QStringLiteral("mot 1"));
+}
+
 #include "test_memo_liste.moc"

@@ -13,6 +13,18 @@
 
 #include <string>
 
+// Whether one pass of the extract's pattern decides the game on every word
+// of the extract (play/motif.h), kept with what it was worked out from.
+struct PassageDuMotif {
+    bool connu = false;
+    ListeChaines extrait;            // a copy, sharing the extract's store
+    std::string motif;
+    bool liste_en_minuscules = false;
+    int choix_essais = 0;
+    int essais_precedents = 0;       // read only when no tries item is selected
+    bool decide_chaque_mot = false;
+};
+
 struct EtatJeu {
     std::string mot_tire;            // the drawn entry as the list holds it
     std::string mot_sans_accents;    // mot_tire folded: the word played
@@ -35,6 +47,7 @@ struct EtatJeu {
     bool mode_extrait = false;
     std::string motif_extrait;
     int pressions_du_motif = 0;      // depth of the presses made for the pattern
+    PassageDuMotif passage_du_motif; // kept by play/motif.cpp
 
     ListeChaines liste_mots;
     ListeChaines liste_definitions;

@@ -16,6 +16,8 @@ void installer_liste(EtatJeu& etat, ListeLue&& liste)
     etat.definition_mot.clear();
     etat.mode_extrait = false;
     etat.motif_extrait.clear();
+    // The old extract's store is freed with the old list.
+    etat.passage_du_motif = {};
 }
 
 std::string tirer_mot(EtatJeu& etat, std::uint32_t graine)

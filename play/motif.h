@@ -32,7 +32,10 @@ private:
 // presses, and one pass of the pattern would decide the game on every word
 // of the extract, under the tries rule `choix_essais` (an item of the tries
 // group). Asked when the next word is requested from inside that press.
-bool quitter_extrait_apres_la_partie(const EtatJeu& etat, int choix_essais);
+// The answer for the whole extract is kept in etat.passage_du_motif and
+// worked out again only when the extract, the pattern, the case of the
+// list or the tries rule has changed.
+bool quitter_extrait_apres_la_partie(EtatJeu& etat, int choix_essais);
 
 // Leaves the extract: the next words come from the whole list.
 void quitter_extrait(EtatJeu& etat);

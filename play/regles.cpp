@@ -11,9 +11,6 @@
 
 namespace {
 
-// Presses a game allows: one per letter panel.
-constexpr int nombre_panneaux = 26;
-
 // Bounds of the tries: fewer than 2 become 3, more than 25 become 25.
 constexpr int essais_plancher = 2;
 constexpr int essais_si_trop_peu = 3;
@@ -68,10 +65,20 @@ char minuscule(char c)
 
 int essais_pour_choix(int choix, const std::string& mot_sans_accents, int precedent)
 {
+    return essais_pour_longueur(choix, mot_sans_accents.size(), precedent);
+}
+
+int essais_pour_longueur(int choix, std::size_t longueur, int precedent)
+{
     int valeur = precedent;
-    if (choix >= 0 && static_cast<std::size_t>(choix) < regles_essais.size())
-        valeur = regles_essais[static_cast<std::size_t>(choix)](mot_sans_accents.size());
+    if (choix_essais_reconnu(choix))
+        valeur = regles_essais[static_cast<std::size_t>(choix)](longueur);
     return borner_essais(valeur);
+}
+
+bool choix_essais_reconnu(int choix)
+{
+    return choix >= 0 && static_cast<std::size_t>(choix) < regles_essais.size();
 }
 
 std::string ConstruireMasque(const EtatJeu& etat)
@@ -109,7 +116,7 @@ void preparer_nouveau_mot(EtatJeu& etat, int choix_essais)
     etat.nb_reussis = 0;
     etat.nb_rates = 0;
     etat.lettres_incorrectes.clear();
-    etat.lettres_restantes = nombre_panneaux;
+    etat.lettres_restantes = pressions_par_partie;
     ++etat.numero_partie;
 }
 

@@ -7,9 +7,13 @@
 
 #include "play/etat_jeu.h"
 
+#include <cstddef>
 #include <string>
 
 inline constexpr int sans_limite = 9999;
+
+// Presses a game allows: one per letter panel.
+inline constexpr int pressions_par_partie = 26;
 
 // The item of the tries group that sets no limit ("sans limite").
 inline constexpr int choix_essais_sans_limite = 4;
@@ -19,6 +23,13 @@ inline constexpr int choix_essais_sans_limite = 4;
 // A word's length never stands for "no limit": however long the word, items
 // 2 and 3 give at most 25.
 int essais_pour_choix(int choix, const std::string& mot_sans_accents, int precedent);
+
+// The same, for a played word of `longueur` characters.
+int essais_pour_longueur(int choix, std::size_t longueur, int precedent);
+
+// Returns true when `choix` is an item of the tries group; for any other
+// value (none selected) the previous game's tries carry over.
+bool choix_essais_reconnu(int choix);
 
 // Returns the mask of the current word from the letters found so far.
 std::string ConstruireMasque(const EtatJeu& etat);

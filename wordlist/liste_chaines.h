@@ -134,6 +134,16 @@ public:
     // reading from the same store (nothing is copied but the indices).
     ListeChaines selection(std::vector<std::uint32_t> indices) const;
 
+    // Returns true when both lists read the same items of the same store, so
+    // hold the same texts, in time that does not depend on their size. A
+    // store two lists read never changes in place: a copy kept stays the
+    // same list as the one it was taken from until that one is changed.
+    bool meme_liste(const ListeChaines& autre) const
+    {
+        return stockage_ == autre.stockage_ && selection_ == autre.selection_ && taille_ == autre.taille_
+               && sorte_ == autre.sorte_;
+    }
+
     // Returns the bytes that the list holds: its store (shared with the
     // lists read from the same file) and its own indices.
     std::size_t octets_utilises() const;

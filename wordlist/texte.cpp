@@ -516,6 +516,11 @@ std::string SansAccents(std::string_view texte)
     return resultat;
 }
 
+char sans_accent(char c)
+{
+    return table_sans_accents[static_cast<unsigned char>(c)];
+}
+
 std::string majuscules_ascii(std::string_view texte)
 {
     std::string resultat(texte);

@@ -29,6 +29,9 @@ void CorrigerEncodage(std::string& texte);
 // Returns the text with its French accented letters folded to plain letters.
 std::string SansAccents(std::string_view texte);
 
+// Returns one character folded as SansAccents folds it.
+char sans_accent(char c);
+
 // Returns the text with the 26 ASCII letters upper-cased; other bytes kept.
 std::string majuscules_ascii(std::string_view texte);
 

@@ -180,6 +180,10 @@ int main(int argc, char** argv)
                 std::printf("%s, word of %s bytes against the default list: wall %.3f s / %.3f s (ratio %.1f, "
                             "%.3f s more), processor %.3f s / %.3f s (ratio %.1f, %.3f s more)\n",
                             nom, mot, tg, td, tg / td, tg - td, cg, cd, cd > 0 ? cg / cd : 0.0, cg - cd);
+            // The processor times' ratio, which a busy machine changes least
+            // (scripts/verifier_vitesse.sh bounds it).
+            if (cg > 0 && cd > 0)
+                std::printf("RATIO %s, word of %s bytes / default list, processor time: %.2f\n", nom, mot, cg / cd);
         }
     }
     std::fflush(stdout);

@@ -2,12 +2,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The settings file on any bytes: every line against the reading done one
-// byte at a time, the lines read at once against the lines read one by one,
-// each line as an integer and as a path, reads that never write, and one
-// write that keeps the nine other lines. The input's size chooses the rest:
-// how many lines are read at once (12, and size % 13), the line written
-// (1 + size % 10) and its value (the first size % 17 bytes, so that a value
-// holding a CR or a character 26 comes up as well).
+// byte at a time, each line as an integer and as a path, reads that never
+// write, one write that keeps the nine other lines, and the five lines the
+// window saves at its close, written at once over the same file, against the
+// same lines set one by one. The input's size chooses the rest: the line
+// written (1 + size % 10) and its value (the first size % 17 bytes, so that a
+// value holding a CR or a character 26 comes up as well), and which of lines
+// 3 to 5 the close leaves as they are (bits of size % 8).
 
 #include "dossier_temporaire.h"
 #include "persist/parametres.h"
@@ -132,11 +133,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t t
         verifier_entier(lues.back());
         verifier_chemin(lues.back());
     }
-    for (const int n : {12, static_cast<int>(taille % 13)}) {
-        const std::vector<std::string> ensemble = LireParametres(fichier, n);
-        if (ensemble != std::vector<std::string>(lues.begin() + 1, lues.begin() + 1 + n))
-            std::abort();
-    }
     if (fuzz::lire_octets(systeme) != octets || fuzz::noms_du_dossier() != seul)
         std::abort();
 
@@ -154,6 +150,32 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t t
     }
     if (EcrireParametre(valeur, fichier, N) != (refusee ? Ecriture::echec : Ecriture::ecrite)
         || fuzz::lire_octets(systeme) != attendu || fuzz::noms_du_dossier() != seul)
+        std::abort();
+
+    // The close's save over the original bytes: paths written back from the
+    // paths lines 1 and 2 name, lines 3 to 5 as decimal numbers, a line
+    // without a value (not a number, or left by the size's bits) as it was.
+    fuzz::ecrire_octets(systeme, octets);
+    Parametres p;
+    p.repertoire_liste = chemin_de_valeur(lues[1]);
+    p.nom_liste = chemin_de_valeur(lues[2]);
+    std::optional<int>* nombres[] = {&p.longueur, &p.essais, &p.couleur};
+    for (std::size_t i = 0; i < 3; ++i)
+        *nombres[i] = (taille >> i) & 1 ? std::nullopt : convertir_entier(lues[3 + i], 0);
+    SauverParametres(fichier, p);
+    const auto ecrite = [](const std::string& nouvelle, const std::string& avant) {
+        return nouvelle.find_first_of(std::string{'\r', fin_de_fichier}) == std::string::npos ? nouvelle : avant;
+    };
+    attendu.clear();
+    for (int i = 1; i <= 10; ++i) {
+        std::string ligne = attendue(i);
+        if (i <= 2)
+            ligne = ecrite(valeur_de_chemin(i == 1 ? p.repertoire_liste : p.nom_liste), ligne);
+        else if (i <= 5 && *nombres[i - 3])
+            ligne = std::to_string(**nombres[i - 3]);
+        attendu += ligne + "\r\n";
+    }
+    if (fuzz::lire_octets(systeme) != attendu || fuzz::noms_du_dossier() != seul)
         std::abort();
     return 0;
 }

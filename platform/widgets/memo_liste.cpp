@@ -72,8 +72,10 @@ bool touche_d_edition(QKeyEvent* e)
 
 // The read-only face of MemoListe: it lays out and paints the lines in sight
 // only. The scroll bar's value is the index of the first line in sight.
-// Screen readers get it as a list of its lines (LignesAccessibles below),
-// the first line in sight being the current one.
+// The caret marks the current line: the first line in sight, or, once the
+// view can scroll no further, one below it that Down reaches, so that every
+// line can be the current one. Screen readers get the view as a list of its
+// lines (LignesAccessibles below), told the current one as it changes.
 class VueLignes : public QAbstractScrollArea {
     Q_OBJECT
 public:
@@ -84,11 +86,15 @@ public:
         setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         viewport()->setCursor(Qt::IBeamCursor);
         verticalScrollBar()->setSingleStep(1);
-        connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this] {
+        connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this](int haut) {
+            courante_ = haut;
             if (hasFocus())
                 signaler_ligne_courante();
         });
     }
+
+    // The current line's index.
+    qsizetype courante() const { return courante_; }
 
     // The number of lines, and line i (0 <= i < nombre()).
     qsizetype nombre() const { return std::min<qsizetype>(source_.nombre, INT_MAX); }
@@ -123,6 +129,7 @@ public:
     {
         if (sur_rechargement)
             sur_rechargement();
+        courante_ = 0;
         dispositions_.clear();
         ajuster_barre();
         verticalScrollBar()->setValue(0);
@@ -142,9 +149,12 @@ protected:
             y += d.hauteur;
         }
         if (hasFocus()) {
-            // The caret sits where typing would insert: the first line in sight.
+            // The caret sits where typing would insert: the current line.
             const QFontMetricsF m(font());
-            p.fillRect(QRectF(marge, haut_du_texte(), 1, m.height()), palette().color(QPalette::Text));
+            const QRect ligne = place_ligne(courante_);
+            const qreal y = courante_ == haut() ? haut_du_texte() : ligne.top();
+            if (courante_ == haut() || !ligne.isEmpty())
+                p.fillRect(QRectF(marge, y, 1, m.height()), palette().color(QPalette::Text));
         }
         // The style rings the frame, a single pixel here: the ring goes on
         // inside, along the text's edge, as in the editor.
@@ -196,7 +206,7 @@ protected:
     {
         if (touche_d_edition(e)) {
             // The editor takes over and gets the key, as if typed there.
-            Memo* editeur = sur_edition(haut(), 0);
+            Memo* editeur = sur_edition(courante_, 0);
             QKeyEvent copie(e->type(), e->key(), e->modifiers(), e->nativeScanCode(), e->nativeVirtualKey(),
                             e->nativeModifiers(), e->text(), e->isAutoRepeat(), e->count());
             QCoreApplication::sendEvent(editeur, &copie);
@@ -205,8 +215,18 @@ protected:
         const bool ctrl = e->modifiers() & Qt::ControlModifier;
         QScrollBar* b = verticalScrollBar();
         switch (e->key()) {
-        case Qt::Key_Up: b->triggerAction(QAbstractSlider::SliderSingleStepSub); return;
-        case Qt::Key_Down: b->triggerAction(QAbstractSlider::SliderSingleStepAdd); return;
+        case Qt::Key_Up:
+            if (courante_ > haut())
+                changer_courante(courante_ - 1);
+            else
+                b->triggerAction(QAbstractSlider::SliderSingleStepSub);
+            return;
+        case Qt::Key_Down:
+            if (b->value() < b->maximum())
+                b->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+            else if (courante_ + 1 < nombre())
+                changer_courante(courante_ + 1);
+            return;
         case Qt::Key_PageUp: b->triggerAction(QAbstractSlider::SliderPageStepSub); return;
         case Qt::Key_PageDown: b->triggerAction(QAbstractSlider::SliderPageStepAdd); return;
         case Qt::Key_Home:
@@ -235,18 +255,25 @@ protected:
     // menu key hands over here.
     void contextMenuEvent(QContextMenuEvent* e) override
     {
-        Memo* editeur = sur_edition(haut(), 0);
+        Memo* editeur = sur_edition(courante_, 0);
         QContextMenuEvent copie(e->reason(), e->pos(), e->globalPos(), e->modifiers());
         QCoreApplication::sendEvent(editeur->viewport(), &copie);
     }
 
 private:
+    void changer_courante(qsizetype ligne)
+    {
+        courante_ = ligne;
+        viewport()->update();
+        signaler_ligne_courante();
+    }
+
     void signaler_ligne_courante()
     {
-        if (!QAccessible::isActive() || haut() >= nombre())
+        if (!QAccessible::isActive() || courante_ >= nombre())
             return;
         QAccessibleEvent evenement(this, QAccessible::Focus);
-        evenement.setChild(int(haut()));
+        evenement.setChild(int(courante_));
         QAccessible::updateAccessibility(&evenement);
     }
 
@@ -362,6 +389,7 @@ private:
     }
 
     const SourceLignes& source_;
+    qsizetype courante_ = 0;
     mutable std::unordered_map<qsizetype, std::unique_ptr<Disposition>> dispositions_;
 };
 
@@ -403,7 +431,7 @@ public:
         s.selectable = true;
         if (!isValid())
             return s;
-        const bool courante = vue_->verticalScrollBar()->value() == i_;
+        const bool courante = vue_->courante() == i_;
         s.focused = s.selected = courante && vue_->hasFocus();
         s.invisible = s.offscreen = vue_->place_ligne(i_).isEmpty();
         return s;
@@ -452,7 +480,7 @@ public:
 
     QAccessibleInterface* focusChild() const override
     {
-        return vue() && vue()->hasFocus() ? child(vue()->verticalScrollBar()->value()) : nullptr;
+        return vue() && vue()->hasFocus() ? child(int(vue()->courante())) : nullptr;
     }
 
     QAccessibleInterface* childAt(int x, int y) const override

@@ -66,10 +66,15 @@ def jusqu_au_dernier(essais, dit):
 #                               the focus is on nom, which says description
 #   ("orca dit", texte, ...)    since the last keys, Orca spoke these, in order
 #   ("lit", description, nom)   the showing object so described reads nom
-#   ("fin de partie",)          the end-of-game dialog is up and active
+#   ("fin de partie",)          the end-of-game dialog is up and active, its
+#                               message told by one object only
+#   ("fenêtre", role, nom)      the game's window has this role and name
+#   ("liste", nom, ligne, ...)  the showing list nom holds these lines, and
+#                               as many items
 #   ("journal", morceau, ...)   the results log holds a line of these pieces
 PARTIES = [
     ("actions", [
+        ("fenêtre", "frame", "Talvoreen  v1.33"),
         *[("action", lettre) for lettre in MOT],
         ("fin de partie",),
         ("action", "Continuer"),
@@ -134,6 +139,18 @@ PARTIES = [
         ("lit", "mot à deviner", MASQUE_EXTRAIT),
         ("journal", *LIGNE),
     ]),
+    # The extract read line by line: Tab reaches its first line, Down the next.
+    ("touches, extrait lu", [
+        ("tab vers", "création d'extraits"),
+        ("touches", "space"),
+        ("tab vers", "mots contenant"),
+        ("touches", "c", "h", "Return"),
+        ("lit", "taille de l'extrait", "n = 4"),
+        ("liste", "extrait de la liste", "chat", "chien", "cheval", "vache"),
+        ("tab vers", "chat"),
+        ("touches", "Down"),
+        ("annonce", "chien", ""),
+    ], {"mots": ["chat", "chien", "cheval", "vache"]}),
     # What Orca itself speaks (its debug file's SPEECH OUTPUT lines), keys alone.
     ("Orca", [
         ("touches", "shift+Tab"),
@@ -261,13 +278,15 @@ def attendre(condition, quoi):
 
 
 class Jeu:
-    def __init__(self, executable, dossier, avec_orca=False):
+    def __init__(self, executable, dossier, avec_orca=False, mots=()):
         os.mkdir(os.path.join(dossier, "dictionnaires"))
         os.mkdir(os.path.join(dossier, "maison"))
         self.executable = os.path.join(dossier, "talvoreen")
         shutil.copy(executable, self.executable)
         with open(os.path.join(dossier, "dictionnaires", "mini liste 1461 mots.txt"), "wb") as f:
             f.write(f"{MOT};{DEFINITION}\r\n".encode("cp1252"))
+            for mot in mots:
+                f.write(f"{mot}\r\n".encode("cp1252"))
         env = dict(os.environ)
         for v in ("XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_STATE_HOME"):
             env.pop(v, None)
@@ -436,11 +455,32 @@ class Jeu:
             def dialogue():
                 for o in tous(self.application):
                     if o.get_role_name() == "dialog" and montre(o) and \
-                            etats(o).contains(Atspi.StateType.ACTIVE) and \
-                            "Partie gagnée" in o.get_description() and MOT in o.get_description():
-                        return True
-                return False
-            attendre(dialogue, "le dialogue de fin de partie")
+                            etats(o).contains(Atspi.StateType.ACTIVE):
+                        return o
+                return None
+            d = attendre(dialogue, "le dialogue de fin de partie")
+            porteurs = [f"{o.get_role_name()} {t!r}" for o in tous(d)
+                        for t in (o.get_name(), o.get_description()) if "Partie gagnée" in t and MOT in t]
+            if len(porteurs) != 1:
+                raise Echec(f"le message de fin de partie est dit par {len(porteurs)} textes : {porteurs!r}")
+        elif genre == "fenêtre":
+            role, nom = args
+            fenetre = self.application.get_child_at_index(0)
+            vu = (fenetre.get_role_name(), fenetre.get_name())
+            if vu != (role, nom):
+                raise Echec(f"la fenêtre est {vu!r}, pas {(role, nom)!r}")
+        elif genre == "liste":
+            nom, *lignes = args
+
+            def lue():
+                liste = self.objet("list", nom)
+                if liste is None:
+                    return None
+                return [liste.get_child_at_index(i).get_name() for i in range(liste.get_child_count())]
+            try:
+                attendre(lambda: lue() == lignes, f"la liste {nom!r} lisant {lignes!r}")
+            except Echec as e:
+                raise Echec(f"{e}; elle lit {lue()!r}") from None
         elif genre == "journal":
             def journal():
                 memo = self.objet("text", "résultats des parties")
@@ -454,7 +494,7 @@ class Jeu:
 def jouer(executable, nom, pas, options):
     with tempfile.TemporaryDirectory() as dossier:
         try:
-            jeu = Jeu(executable, dossier, avec_orca=options.get("orca", False))
+            jeu = Jeu(executable, dossier, avec_orca=options.get("orca", False), mots=options.get("mots", ()))
         except Echec as e:
             raise Echec(f"{nom} : au démarrage : {e}") from None
         try:

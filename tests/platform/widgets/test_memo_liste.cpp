@@ -343,12 +343,14 @@ void TestMemoListe::lecteur_d_ecran_lit_les_lignes_data()
     QTest::addColumn<qsizetype>("nombre");
     QTest::addColumn<qsizetype>("defile");  // lines scrolled by Down
     QTest::newRow("three lines") << qsizetype(3) << qsizetype(0);
+    QTest::newRow("three lines, Down twice: the last one current, nothing scrolled") << qsizetype(3) << qsizetype(2);
     QTest::newRow("300,000 lines, scrolled") << qsizetype(300'000) << qsizetype(1);
 }
 
 // A screen reader walks the lines as a list, with their count, each line
-// read from the source when asked for (never the whole list); the first
-// line in sight is the current one. Replaced lines are forgotten.
+// read from the source when asked for (never the whole list); Down makes
+// the next line the current one, scrolling while the view can. Replaced
+// lines are forgotten.
 void TestMemoListe::lecteur_d_ecran_lit_les_lignes()
 {
     QFETCH(qsizetype, nombre);

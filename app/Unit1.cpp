@@ -85,6 +85,15 @@ QString q(const std::string& octets)
     return vers_qstring(octets);
 }
 
+// An announcement as the letters take it: put into words when a screen
+// reader asks for them.
+std::function<QString()> dite(const AnnonceDifferee& annonce)
+{
+    if (annonce.vide())
+        return {};
+    return [annonce] { return q(annonce.texte()); };
+}
+
 template <class T>
 T* controle(QWidget* client, const char* nom)
 {
@@ -187,6 +196,8 @@ void TForm1::relier_evenements()
     connect(Button_jouer_avec_extrait, &QPushButton::clicked, this,
             [this] { Button_jouer_avec_extraitClick(Button_jouer_avec_extrait); });
     connect(Button_annuler, &QPushButton::clicked, this, [this] { Button_annulerClick(Button_annuler); });
+    // Read as the shown mask reads, and only when a screen reader asks.
+    Label_masque->setLecture([](const QString& masque) { return q(lecture_masque(depuis_qstring(masque))); });
     client_->installEventFilter(this);
 }
 
@@ -569,7 +580,7 @@ void TForm1::Panel_tirage_new_motClick(QObject* Sender)
     af_resultat_tirage();
     // Told from the letters, where a screen reader's player guesses.
     if (PanneauLettre* lettre = PanelAlphabet->courante())
-        PanelAlphabet->annoncer(lettre, q(annonce_nouveau_mot(etat)));
+        PanelAlphabet->annoncer(lettre, dite(AnnonceDifferee::nouveau_mot(etat)));
 }
 
 void TForm1::RadioGroup_nb_essaisClick(QObject* Sender)
@@ -590,7 +601,7 @@ void TForm1::PanelClick(QObject* Sender)
     const Pression pression =
         presser_lettre(etat, legende.empty() ? '\0' : legende[0], RadioGroup_nb_essais->itemIndex() == choix_essais_sans_limite);
     lettre->noter_resultat(q(resultat_lettre(pression)));
-    PanelAlphabet->annoncer(lettre, q(annonce_lettre(etat, pression)));
+    PanelAlphabet->annoncer(lettre, dite(AnnonceDifferee::apres_lettre(etat, pression)));
 
     if (pression.casse != Casse::correcte) {
         // The list's name is a file name: any character the system allows, so it
@@ -622,7 +633,6 @@ void TForm1::af_resultat_tirage()
     Label6->setText(QString::number(etat.nb_reussis));
     Label7->setText(QString::number(etat.nb_rates));
     Label4->setText(q(texte_lettres_incorrectes(etat.lettres_incorrectes)));
-    Label_masque->setAccessibleName(q(lecture_masque(etat.masque)));
     Label_masque->setText(q(etat.masque));
     Label11->setText(q(texte_nombre_lettres(etat.mot_sans_accents)));
     CentrerLabel(Label4);

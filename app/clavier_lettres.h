@@ -54,8 +54,9 @@ public:
     void noter_resultat(const QString& resultat);
     // Returns what the letter says of its press, as noted.
     QString resultat() const { return resultat_; }
-    // Returns what the letter tells in its description's stead (empty: none).
-    QString annonce() const { return annonce_; }
+    // Returns what the letter tells in its description's stead (empty: none),
+    // put into words now.
+    QString annonce() const { return annonce_ ? annonce_() : QString(); }
 
 protected:
     void dessiner_legende(QPainter& p) const override;
@@ -63,7 +64,7 @@ protected:
 private:
     friend class ClavierLettres;
     QString resultat_;
-    QString annonce_;
+    std::function<QString()> annonce_;
 };
 
 // The keyboard: the container PanelAlphabet of the layout.
@@ -99,6 +100,9 @@ public:
     // other letters none (empty: none at all). A screen reader on that
     // letter hears it at once; one elsewhere, when the focus comes to it.
     void annoncer(PanneauLettre* lettre, const QString& annonce);
+    // The same, the words made by `annonce` only when a screen reader asks
+    // for them (an empty function, or empty words: none).
+    void annoncer(PanneauLettre* lettre, std::function<QString()> annonce);
     // Tells screen readers that the focus is on `lettre`, which ends the
     // other letters' announcements.
     void signaler_focus(PanneauLettre* lettre);

@@ -30,8 +30,9 @@ public:
     {
         if (t != QAccessible::Description || accessibilite::cache(lettre()))
             return PanneauAccessible::text(t);
-        if (!lettre()->annonce().isEmpty())
-            return lettre()->annonce();
+        const QString annonce = lettre()->annonce();
+        if (!annonce.isEmpty())
+            return annonce;
         if (lettre()->isEnabled())
             return QStringLiteral("lettre \u00e0 jouer");
         const QString resultat = lettre()->resultat();
@@ -106,10 +107,16 @@ void PanneauLettre::noter_resultat(const QString& resultat)
 
 void ClavierLettres::annoncer(PanneauLettre* lettre, const QString& annonce)
 {
+    annoncer(lettre, annonce.isEmpty() ? std::function<QString()>() : [annonce] { return annonce; });
+}
+
+void ClavierLettres::annoncer(PanneauLettre* lettre, std::function<QString()> annonce)
+{
     for (PanneauLettre* autre : std::as_const(lettres_))
-        autre->annonce_.clear();
-    lettre->annonce_ = annonce;
-    if (!annonce.isEmpty() && QAccessible::isActive() && lettre->marqueFocus())
+        autre->annonce_ = nullptr;
+    lettre->annonce_ = std::move(annonce);
+    // Only a screen reader listening has the words made now.
+    if (lettre->annonce_ && QAccessible::isActive() && lettre->marqueFocus() && !lettre->annonce().isEmpty())
         presenter_de_nouveau(lettre);
 }
 
@@ -119,6 +126,6 @@ void ClavierLettres::signaler_focus(PanneauLettre* lettre)
     // stays there.
     for (PanneauLettre* autre : std::as_const(lettres_))
         if (autre != lettre)
-            autre->annonce_.clear();
+            autre->annonce_ = nullptr;
     accessibilite::signaler_focus(lettre);
 }

@@ -4,9 +4,11 @@
 // A list whose only entry is one huge word, against the shipped default
 // list, in one run: the window built and shown (start-up, first word, first
 // paint), and one letter pressed on a fresh word until the window has
-// repainted. The ratios and the absolute times are printed at the end; the
-// aim is a window shown within 2 s more than the default start and a press
-// answered within 0.5 s, for a word of 10 MB.
+// repainted; each with no screen reader, and again with accessibility on and
+// a screen reader reading what it is told (the current letter's
+// announcement, the mask). The ratios (RATIO lines) and the absolute times
+// are printed at the end. `--court` runs each case fewer times and leaves
+// out the 1 MB word, for a check that must be quick.
 #include "app/Unit1.h"
 #include "app/clavier_lettres.h"
 #include "platform/widgets/controles.h"
@@ -14,6 +16,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -21,6 +24,7 @@
 #include <QTemporaryDir>
 
 #include <cstdio>
+#include <cstring>
 #include <ctime>
 #include <map>
 #include <memory>
@@ -82,21 +86,54 @@ void montrer(TForm1& f)
     f.repaint();
 }
 
-// Argument 0: the default list; otherwise the size of the one word in bytes.
+// What a screen reader reads of the game when it is told of a change: the
+// current letter (its announcement) and the mask, as a review of the window
+// reads it.
+void lire_comme_un_lecteur(TForm1& f)
+{
+    auto* clavier = f.findChild<ClavierLettres*>(QStringLiteral("PanelAlphabet"));
+    auto* masque = f.findChild<Etiquette*>(QStringLiteral("Label_masque"));
+    qsizetype lu = 0;
+    if (PanneauLettre* lettre = clavier ? clavier->courante() : nullptr)
+        lu += QAccessible::queryAccessibleInterface(lettre)->text(QAccessible::Description).size();
+    if (masque)
+        lu += QAccessible::queryAccessibleInterface(masque)->text(QAccessible::Name).size();
+    benchmark::DoNotOptimize(lu);
+}
+
+// Accessibility on as a screen reader turns it on, the keyboard focused
+// where such a player guesses; or off.
+void accessibilite(TForm1* f, bool active)
+{
+    QAccessible::setActive(active);
+    if (f && active)
+        if (auto* clavier = f->findChild<ClavierLettres*>(QStringLiteral("PanelAlphabet")))
+            clavier->setFocus();
+}
+
+// Arguments: 0 for the default list, otherwise the size of the one word in
+// bytes; then 1 for accessibility on.
 void BM_fenetre_montree(benchmark::State& state)
 {
     const QString dossier = dossier_pour(long(state.range(0)));
+    const bool lecteur = state.range(1) != 0;
     double cpu = 0;
     for (auto _ : state) {
         QElapsedTimer t;
         t.start();
         const double c0 = processeur();
+        accessibilite(nullptr, lecteur);
         auto f = std::make_unique<TForm1>(dossier + QStringLiteral("/talvoreen"));
         montrer(*f);
+        if (lecteur) {
+            accessibilite(f.get(), true);
+            lire_comme_un_lecteur(*f);
+        }
         cpu += processeur() - c0;
         state.SetIterationTime(secondes(t));
         if (f->etat.mot_tire.empty())
             state.SkipWithError("no word was drawn");
+        accessibilite(nullptr, false);
     }
     state.counters["cpu_s"] = cpu / double(state.iterations());
 }
@@ -106,8 +143,10 @@ void BM_fenetre_montree(benchmark::State& state)
 void BM_pression(benchmark::State& state)
 {
     const QString dossier = dossier_pour(long(state.range(0)));
+    const bool lecteur = state.range(1) != 0;
     TForm1 f(dossier + QStringLiteral("/talvoreen"));
     montrer(f);
+    accessibilite(&f, lecteur);
     Panneau* e = f.panneaux_lettres().at('e' - 'a');
     double cpu = 0;
     for (auto _ : state) {
@@ -119,21 +158,27 @@ void BM_pression(benchmark::State& state)
         const double c0 = processeur();
         f.PanelClick(e);
         f.repaint();
+        if (lecteur)
+            lire_comme_un_lecteur(f);
         cpu += processeur() - c0;
         state.SetIterationTime(secondes(t));
     }
+    accessibilite(&f, false);
     state.counters["cpu_s"] = cpu / double(state.iterations());
 }
 
 } // namespace
 
-BENCHMARK(BM_fenetre_montree)->Arg(0)->Arg(1'000'000)->Arg(10'000'000)
-    ->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_pression)->Arg(0)->Arg(1'000'000)->Arg(10'000'000)
-    ->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
-
 int main(int argc, char** argv)
 {
+    bool court = false;
+    for (int i = 1; i < argc; ++i)
+        if (std::strcmp(argv[i], "--court") == 0) {
+            court = true;
+            std::memmove(argv + i, argv + i + 1, sizeof(char*) * std::size_t(argc - i));
+            --argc;
+            break;
+        }
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
     // Every dialog is answered at once (the end-of-game dialog: "Continuer").
@@ -161,31 +206,51 @@ int main(int argc, char** argv)
             std::fflush(stdout);
         }
     } rapporteur;
+    std::vector<long> mots{0, 10'000'000};
+    if (!court)
+        mots.insert(mots.begin() + 1, 1'000'000);
+    for (auto [nom, fonction, fois] : {std::tuple{"BM_fenetre_montree", &BM_fenetre_montree, court ? 2 : 3},
+                                       std::tuple{"BM_pression", &BM_pression, court ? 3 : 5}})
+        for (long mot : mots)
+            for (long lecteur : {0, 1})
+                benchmark::RegisterBenchmark(nom, fonction)
+                    ->Args({mot, lecteur})
+                    ->UseManualTime()
+                    ->Iterations(fois)
+                    ->Unit(benchmark::kMillisecond);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks(&rapporteur);
     benchmark::Shutdown();
 
+    // The case of those arguments, whatever the run appended to its name.
     auto mesure = [](const std::map<std::string, double>& m, const std::string& nom) {
         for (const auto& [n, t] : m)
             if (n.rfind(nom + "/", 0) == 0)
                 return t;
         return 0.0;
     };
-    for (const char* mot : {"1000000", "10000000"}) {
-        for (const char* nom : {"BM_fenetre_montree", "BM_pression"}) {
-            const std::string geant = std::string(nom) + "/" + mot, defaut_ = std::string(nom) + "/0";
-            const double tg = mesure(rapporteur.temps, geant), td = mesure(rapporteur.temps, defaut_);
-            const double cg = mesure(rapporteur.processeurs, geant), cd = mesure(rapporteur.processeurs, defaut_);
-            if (tg > 0 && td > 0)
-                std::printf("%s, word of %s bytes against the default list: wall %.3f s / %.3f s (ratio %.1f, "
-                            "%.3f s more), processor %.3f s / %.3f s (ratio %.1f, %.3f s more)\n",
-                            nom, mot, tg, td, tg / td, tg - td, cg, cd, cd > 0 ? cg / cd : 0.0, cg - cd);
-            // The processor times' ratio, which a busy machine changes least
-            // (scripts/verifier_vitesse.sh bounds it).
-            if (cg > 0 && cd > 0)
-                std::printf("RATIO %s, word of %s bytes / default list, processor time: %.2f\n", nom, mot, cg / cd);
+    // Processor time first: on a busy machine the wall time also counts the
+    // other programs' turns.
+    auto ratio = [&](const char* titre, const std::string& a, const std::string& b) {
+        const double ca = mesure(rapporteur.processeurs, a), cb = mesure(rapporteur.processeurs, b);
+        const double ta = mesure(rapporteur.temps, a), tb = mesure(rapporteur.temps, b);
+        if (ca <= 0 || cb <= 0 || ta <= 0 || tb <= 0) {
+            std::printf("RATIO %s: not measured in this run\n", titre);
+            return;
         }
-    }
+        std::printf("RATIO %s: %.2f  (processor %.3f s / %.3f s; wall %.3f s / %.3f s, ratio %.2f)\n", titre,
+                    ca / cb, ca, cb, ta, tb, ta / tb);
+    };
+    ratio("press on the 10 MB word against a press on the default list", "BM_pression/10000000/0",
+          "BM_pression/0/0");
+    ratio("start on the 10 MB word against the default start", "BM_fenetre_montree/10000000/0",
+          "BM_fenetre_montree/0/0");
+    ratio("press on the 10 MB word, accessibility on and read, against the same off (target <= 2)",
+          "BM_pression/10000000/1", "BM_pression/10000000/0");
+    ratio("start on the 10 MB word, accessibility on and read, against the same off (target <= 2)",
+          "BM_fenetre_montree/10000000/1", "BM_fenetre_montree/10000000/0");
+    ratio("press on the default list, accessibility on and read, against the same off",
+          "BM_pression/0/1", "BM_pression/0/0");
     std::fflush(stdout);
     return 0;
 }

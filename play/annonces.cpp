@@ -24,6 +24,16 @@ bool que_des_blancs(const std::string& masque)
     return true;
 }
 
+bool lettre_a_dire(const EtatJeu& etat, const Pression& pression)
+{
+    return pression.casse == Casse::correcte && pression.issue == Issue::en_cours && etat.pressions_du_motif == 0;
+}
+
+std::string lettre_dite(const EtatJeu& etat, const Pression& pression)
+{
+    return resultat_lettre(pression) + ". " + masque_dit(etat.masque) + ". " + essais_dits(etat.essais_restants);
+}
+
 bool est_masque(const std::string& texte)
 {
     if (texte.empty() || texte.size() % 2 != 0)
@@ -40,6 +50,20 @@ std::string lecture_masque(const std::string& masque)
 {
     if (!est_masque(masque))
         return masque;
+    if (masque.size() / 2 > lecture_masque_max) {
+        // Counted as the letter count counts: blanks, hyphens and apostrophes
+        // are no letters.
+        std::size_t lettres = 0, trouvees = 0;
+        for (std::size_t i = 1; i < masque.size(); i += 2) {
+            const char c = masque[i];
+            if (c == ' ' || c == '-' || c == '\'')
+                continue;
+            ++lettres;
+            trouvees += c != cachee;
+        }
+        const std::string s = trouvees >= 2 ? "s" : "";
+        return std::to_string(trouvees) + " lettre" + s + " trouv\xE9" "e" + s + " sur " + std::to_string(lettres);
+    }
     std::string lecture;
     // The mask puts a blank before each character of the word.
     for (std::size_t i = 1; i < masque.size(); i += 2) {
@@ -75,9 +99,7 @@ std::string resultat_lettre(const Pression& pression)
 
 std::string annonce_lettre(const EtatJeu& etat, const Pression& pression)
 {
-    if (pression.casse != Casse::correcte || pression.issue != Issue::en_cours || etat.pressions_du_motif > 0)
-        return {};
-    return resultat_lettre(pression) + ". " + masque_dit(etat.masque) + ". " + essais_dits(etat.essais_restants);
+    return lettre_a_dire(etat, pression) ? lettre_dite(etat, pression) : std::string();
 }
 
 std::string annonce_nouveau_mot(const EtatJeu& etat)
@@ -86,4 +108,33 @@ std::string annonce_nouveau_mot(const EtatJeu& etat)
     if (!que_des_blancs(etat.masque))
         annonce += ". " + masque_dit(etat.masque);
     return annonce + ". " + essais_dits(etat.essais_restants);
+}
+
+AnnonceDifferee::AnnonceDifferee(const EtatJeu& etat, const Pression* pression)
+    : etat_(&etat),
+      apres_lettre_(pression != nullptr),
+      numero_partie_(etat.numero_partie),
+      lettres_restantes_(etat.lettres_restantes)
+{
+    if (pression)
+        pression_ = *pression;
+}
+
+AnnonceDifferee AnnonceDifferee::apres_lettre(const EtatJeu& etat, const Pression& pression)
+{
+    if (!lettre_a_dire(etat, pression))
+        return {};
+    return {etat, &pression};
+}
+
+AnnonceDifferee AnnonceDifferee::nouveau_mot(const EtatJeu& etat)
+{
+    return {etat, nullptr};
+}
+
+std::string AnnonceDifferee::texte() const
+{
+    if (!etat_ || etat_->numero_partie != numero_partie_ || etat_->lettres_restantes != lettres_restantes_)
+        return {};
+    return apres_lettre_ ? lettre_dite(*etat_, pression_) : annonce_nouveau_mot(*etat_);
 }

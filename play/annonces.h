@@ -10,11 +10,18 @@
 #include "play/etat_jeu.h"
 #include "play/regles.h"
 
+#include <cstddef>
 #include <string>
+
+// The most characters of a word a mask is read by, one after the other: a
+// longer one would keep a listener for minutes and is told by its counts.
+inline constexpr std::size_t lecture_masque_max = 64;
 
 // Returns how a mask (" c _ a t": a blank, then one character per letter of
 // the word, "_" for a letter not found yet) is read: "c, blanc, a, t";
-// blanks, hyphens and apostrophes of the word are named. Any other text
+// blanks, hyphens and apostrophes of the word are named. A mask of more than
+// lecture_masque_max characters is told by its counts, the letters counted
+// as in the letter count: "3 lettres trouvées sur 120". Any other text
 // (the caption shown before the first word) reads as it is.
 std::string lecture_masque(const std::string& masque);
 
@@ -34,3 +41,34 @@ std::string annonce_lettre(const EtatJeu& etat, const Pression& pression);
 // when it shows more than blanks (a blank, a hyphen or an apostrophe of the
 // word, letters an extract's pattern uncovered), and the tries.
 std::string annonce_nouveau_mot(const EtatJeu& etat);
+
+// An announcement made at one moment of a game and put into words only when
+// a screen reader asks for it: a player who hears nothing pays nothing for
+// it, however long the word. It tells what annonce_lettre or
+// annonce_nouveau_mot told at that moment, and nothing once the game has
+// moved on (another press judged, another word set up). It reads the game
+// state it was made on, which must outlive it.
+class AnnonceDifferee {
+public:
+    // Tells nothing.
+    AnnonceDifferee() = default;
+    // What is told of `pression`, the press just judged in `etat`.
+    static AnnonceDifferee apres_lettre(const EtatJeu& etat, const Pression& pression);
+    // What is told of the word just set up in `etat`.
+    static AnnonceDifferee nouveau_mot(const EtatJeu& etat);
+
+    // Returns true when it tells nothing, without putting anything into words.
+    bool vide() const { return etat_ == nullptr; }
+    // Returns the words; empty when it tells nothing or the game has moved on.
+    std::string texte() const;
+
+private:
+    AnnonceDifferee(const EtatJeu& etat, const Pression* pression);
+
+    const EtatJeu* etat_ = nullptr;
+    Pression pression_{Casse::correcte, Issue::en_cours};
+    bool apres_lettre_ = false;
+    // Where the game stood: every press and every new word changes one.
+    int numero_partie_ = 0;
+    int lettres_restantes_ = 0;
+};

@@ -25,6 +25,9 @@ public:
         if (t == QAccessible::Name) {
             if (!e->accessibleName().isEmpty())
                 return e->accessibleName();
+            const QString lu = e->texte_lu();
+            if (!lu.isEmpty())
+                return lu;
             const QString affiche = Etiquette::texte_affiche(e->text());
             // An empty label (the outcome before a game ends) says what it is for.
             if (affiche.trimmed().isEmpty())

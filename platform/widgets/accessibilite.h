@@ -5,8 +5,9 @@
 // What a screen reader gets from the game's own controls. Qt's controls
 // (buttons, radio items, edits, memos, message boxes) describe themselves;
 // the labels and panels drawn by the game get their interfaces here:
-//  - a label reads its text as shown (or the name the window gives it), and
-//    its description while it shows nothing;
+//  - a label reads its text as shown (or the name the window gives it, or
+//    the text through the reading it sets), and its description while it
+//    shows nothing;
 //  - a panel that answers clicks is a button named by its caption; one that
 //    only holds other controls is a grouping, one that only shows a caption
 //    is a text;

@@ -41,6 +41,13 @@ public:
     // Sets the text and resizes the label to it.
     void setText(const QString& texte);
 
+    // Sets how a screen reader reads the text when it is not read as shown
+    // (the mask, letter by letter): `lecture` is given the text each time a
+    // screen reader asks, and only then.
+    void setLecture(std::function<QString(const QString&)> lecture) { lecture_ = std::move(lecture); }
+    // Returns the text as the reading set reads it; empty when none is set.
+    QString texte_lu() const { return lecture_ ? lecture_(texte_) : QString(); }
+
     // Background (the label is opaque) and text colours.
     void setCouleurFond(const QColor& couleur);
     QColor couleurFond() const;
@@ -80,6 +87,7 @@ private:
     void dessiner_long(QPainter& p, const QRect& zone);
 
     QString texte_;
+    std::function<QString(const QString&)> lecture_;
     qint64 largeur_ = 0;
     // When the widget covers only part of the text: where the text begins.
     qint64 gauche_ = 0;

@@ -20,6 +20,15 @@
 
 namespace {
 
+// The mask that shows `montres`, one character per character of the word.
+QByteArray masque_de(const QByteArray& montres)
+{
+    QByteArray m;
+    for (char c : montres)
+        m += ' ' + QByteArray(1, c);
+    return m;
+}
+
 // "blanc, blanc, ..." n times.
 QByteArray blancs(int n)
 {
@@ -48,6 +57,8 @@ private slots:
     void apres_une_lettre();
     void nouveau_mot_data();
     void nouveau_mot();
+    void annonce_differee_data();
+    void annonce_differee();
 };
 
 void TestAnnonces::lecture_du_masque_data()
@@ -63,6 +74,15 @@ void TestAnnonces::lecture_du_masque_data()
     QTest::newRow("text that is no mask reads as it is")
         << QByteArray("--------mot \xE0 deviner---") << QByteArray("--------mot \xE0 deviner---");
     QTest::newRow("empty") << QByteArray() << QByteArray();
+    QTest::newRow("64 characters still read one by one")
+        << masque_de(QByteArray(63, '_') + 'a') << (blancs(63) + ", a");
+    QTest::newRow("65 characters told by their counts, none found")
+        << masque_de(QByteArray(65, '_')) << QByteArray("0 lettre trouv\xE9" "e sur 65");
+    QTest::newRow("counts: one found") << masque_de("a" + QByteArray(69, '_'))
+                                       << QByteArray("1 lettre trouv\xE9" "e sur 70");
+    QTest::newRow("counts: blanks, hyphens and apostrophes are no letters")
+        << masque_de(QByteArray(30, '_') + " - '" + QByteArray(30, '_') + "\xE9t\xE9" + "2")
+        << QByteArray("4 lettres trouv\xE9" "es sur 64");
 }
 
 void TestAnnonces::lecture_du_masque()
@@ -111,6 +131,9 @@ void TestAnnonces::apres_une_lettre_data()
         << QByteArray("ab") << true << choix_5 << QByteArray("vwxy") << 'z' << false << QByteArray();
     QTest::newRow("a press for the pattern tells nothing")
         << QByteArray("girafe") << true << choix_5 << QByteArray() << 'g' << true << QByteArray();
+    QTest::newRow("a long word: the mask by its counts")
+        << QByteArray("abcdefghijklmnopqrstuvwxyz").repeated(3) << true << choix_5 << QByteArray("b") << 'a' << false
+        << QByteArray("dans le mot. mot \xE0 deviner : 6 lettres trouv\xE9" "es sur 78. essais restants : 5");
     QTest::newRow("a letter not judged tells nothing")
         << QByteArray("CHAT") << true << choix_5 << QByteArray() << 'a' << false << QByteArray();
 }
@@ -157,6 +180,9 @@ void TestAnnonces::nouveau_mot_data()
         << QByteArray("c'est la vie") << choix_5 << QByteArray()
         << ("nouveau mot de 9 lettres. mot \xE0 deviner : blanc, apostrophe, " + blancs(3) + ", espace, "
             + blancs(2) + ", espace, " + blancs(3) + ". essais restants : 5");
+    QTest::newRow("a long word with a hyphen: the mask by its counts")
+        << (QByteArray(40, 'a') + '-' + QByteArray(40, 'b')) << choix_7 << QByteArray()
+        << QByteArray("nouveau mot de 80 lettres. mot \xE0 deviner : 0 lettre trouv\xE9" "e sur 80. essais restants : 7");
     QTest::newRow("the pattern's letters show in the mask")
         << QByteArray("girafe") << choix_longueur_et_demie << QByteArray("gi")
         << ("nouveau mot de 6 lettres. mot \xE0 deviner : g, i, " + blancs(4) + ". essais restants : 9");
@@ -176,6 +202,43 @@ void TestAnnonces::nouveau_mot()
             presser(etat, c);
     }
     QCOMPARE(annonce_nouveau_mot(etat), octets(attendu));
+}
+
+// An announcement put into words when asked tells what was told when it was
+// made, and nothing once the game has moved on.
+void TestAnnonces::annonce_differee_data()
+{
+    QTest::addColumn<bool>("apres_lettre");  // else at the new word
+    QTest::addColumn<QByteArray>("ensuite");  // what happens before it is asked: captions pressed, "*" a new word
+    QTest::addColumn<QByteArray>("attendu");
+
+    QTest::newRow("after a letter, asked at once")
+        << true << QByteArray() << ("dans le mot. mot \xE0 deviner : g, " + blancs(5) + ". essais restants : 5");
+    QTest::newRow("after a letter, asked after the next press") << true << QByteArray("x") << QByteArray();
+    QTest::newRow("after a letter, asked after a new word") << true << QByteArray("*") << QByteArray();
+    QTest::newRow("at the new word, asked at once")
+        << false << QByteArray() << QByteArray("nouveau mot de 6 lettres. essais restants : 5");
+    QTest::newRow("at the new word, asked after a press") << false << QByteArray("g") << QByteArray();
+    QTest::newRow("at the new word, asked after the next word") << false << QByteArray("*") << QByteArray();
+}
+
+void TestAnnonces::annonce_differee()
+{
+    QFETCH(bool, apres_lettre);
+    QFETCH(QByteArray, ensuite);
+    QFETCH(QByteArray, attendu);
+
+    EtatJeu etat = partie_preparee("girafe", true, choix_5);
+    const AnnonceDifferee annonce =
+        apres_lettre ? AnnonceDifferee::apres_lettre(etat, presser(etat, 'g')) : AnnonceDifferee::nouveau_mot(etat);
+    QVERIFY(!annonce.vide());
+    for (char c : ensuite) {
+        if (c == '*')
+            preparer_nouveau_mot(etat, choix_5);
+        else
+            presser(etat, c);
+    }
+    QCOMPARE(annonce.texte(), octets(attendu));
 }
 
 QTEST_GUILESS_MAIN(TestAnnonces)

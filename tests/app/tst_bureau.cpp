@@ -546,7 +546,11 @@ void TestBureau::focus_vu_au_clavier()
     TForm1& f = banc.demarrer();
     f.show();
     QVERIFY(QTest::qWaitForWindowActive(&f));
-    // Out of the way of the controls, whose look follows it.
+    // A click on the window's background first: the keys of the tests
+    // before leave the program in keyboard use. Then the pointer out of the
+    // way of the controls, whose look follows it.
+    QVERIFY(bureau::pointer(f.mapToGlobal(QPoint(700, 740)), true));
+    QVERIFY(bureau::attendre([&] { return !f.testAttribute(Qt::WA_KeyboardFocusChange); }));
     bureau::pointer(QPoint(bureau::ecran().width() - 1, bureau::ecran().height() - 1));
     const QString captures = qEnvironmentVariable("TALVOREEN_CAPTURES");
     QStringList fautes;

@@ -132,15 +132,18 @@ ajouter_traductions() {
   mv "$dossier/qtbase_fr.qm.tmp" "$dossier/qtbase_fr.qm"
 }
 
+# The warnings of mingw's build are counted, not made errors: the Windows
+# files have not been built with -Werror yet.
 construire_jeu() {
   local qt=$1 lanceur=()
   command -v ccache >/dev/null && lanceur=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
   "$qt/bin/qt-cmake" -S . -B "$construction" -G Ninja -DCMAKE_BUILD_TYPE=Release \
     -DQT_CHAINLOAD_TOOLCHAIN_FILE="$chaine" \
     -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
-    -DTALVOREEN_BENCH=OFF "${lanceur[@]}" >/dev/null
+    -DTALVOREEN_BENCH=OFF -DTALVOREEN_WERROR=OFF "${lanceur[@]}" >/dev/null
   cmake --build "$construction" -j "$(nproc)" >"$construction/construction.log" ||
     { grep -B2 -A20 -m3 'FAILED\|error:' "$construction/construction.log"; return 1; }
+  echo "$(grep -c 'warning:' "$construction/construction.log") warnings (build-windows/construction.log)"
 }
 
 etape "Paquets"

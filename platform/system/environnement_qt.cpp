@@ -199,8 +199,8 @@ void reglages_qt_sans_fichier()
         for (const auto portee : {QSettings::UserScope, QSettings::SystemScope})
             QSettings::setPath(format, portee, nulle_part);
 #ifdef _WIN32
-    // On Windows they keep it in the registry (HKEY_CURRENT_USER\Software\
-    // QtProject, shared by every Qt program), which no path redirects: the
+    // On Windows they keep it in the registry (HKEY_CURRENT_USER\Software\QtProject,
+    // shared by every Qt program), which no path redirects: the
     // colour chooser's slots are set back to Qt's own instead.
     for (int i = 0; i < QColorDialog::customCount(); ++i)
         QColorDialog::setCustomColor(i, QColor::fromRgba(0xFFFFFFFF));

@@ -20,7 +20,7 @@ xcb_atom_t x11::atome(xcb_connection_t* connexion, const char* nom)
     const xcb_intern_atom_cookie_t demande =
         xcb_intern_atom(connexion, 0, static_cast<std::uint16_t>(std::strlen(nom)), nom);
     xcb_intern_atom_reply_t* reponse = xcb_intern_atom_reply(connexion, demande, nullptr);
-    const xcb_atom_t a = reponse ? reponse->atom : XCB_ATOM_NONE;
+    const xcb_atom_t a = reponse ? reponse->atom : xcb_atom_t(XCB_ATOM_NONE);
     std::free(reponse);
     return a;
 }

@@ -24,7 +24,7 @@ namespace apparence {
 namespace {
 
 constexpr QRgb face = 0xFFF0F0F0;           // button face
-constexpr QRgb fenetre = 0xFFFFFFFF;        // window (memos, edits)
+constexpr QRgb fond_fenetre = 0xFFFFFFFF;   // window (memos, edits)
 constexpr QRgb texte = 0xFF000000;          // window and button text
 constexpr QRgb grise = 0xFF6D6D6D;          // greyed text
 constexpr QRgb relief_clair = 0xFFFFFFFF;   // bevel, lit side
@@ -209,7 +209,7 @@ QPalette palette_claire()
     static constexpr Couleur couleurs[] = {
         {QPalette::Window, face, face},
         {QPalette::Button, face, face},
-        {QPalette::Base, fenetre, face},
+        {QPalette::Base, fond_fenetre, face},
         {QPalette::AlternateBase, face, face},
         {QPalette::WindowText, texte, grise},
         {QPalette::Text, texte, grise},

@@ -921,10 +921,11 @@ void TestFenetre::couleurs_a_l_abri_du_bureau()
     sombre.setColor(QPalette::ButtonText, QColor(254, 252, 235));
     sombre.setColor(QPalette::Base, QColor(30, 30, 30));
 
-    const auto image = [](TForm1& f) {
+    bool actives = true;
+    const auto image = [&actives](TForm1& f) {
         f.show();
         f.activateWindow();
-        QTest::qWaitForWindowActive(&f);
+        actives = QTest::qWaitForWindowActive(&f) && actives;
         // The caret would blink between two pictures.
         f.Button1->setFocus();
         return f.grab().toImage();
@@ -942,6 +943,7 @@ void TestFenetre::couleurs_a_l_abri_du_bureau()
     const QImage fait_sous_le_sombre = image(sous_le_sombre.demarrer());
     QApplication::setPalette(bureau);
 
+    QVERIFY(actives);
     QCOMPARE(apres_changement, reference);
     QCOMPARE(fait_sous_le_sombre, reference);
 }

@@ -45,9 +45,10 @@ void TestWayland::partie_sur_wayland()
     QVERIFY(QTest::qWaitForWindowExposed(&f));
 
     QList<QWindow*> parents;
+    QList<bool> montres;
     const auto montrer = [&](QDialog& d, int reponse) {
         d.show();
-        QTest::qWaitForWindowExposed(&d);
+        montres.append(QTest::qWaitForWindowExposed(&d));
         parents.append(d.windowHandle()->transientParent());
         return reponse;
     };
@@ -60,6 +61,7 @@ void TestWayland::partie_sur_wayland()
 
     qInstallMessageHandler(avant);
     QCOMPARE(messages(), QStringList());
+    QCOMPARE(montres, (QList<bool>{true, true}));
     QCOMPARE(parents, (QList<QWindow*>{f.windowHandle(), f.windowHandle()}));
     QCOMPARE(banc.vus.size(), 2);
     QCOMPARE(banc.vus.at(1).titre, QStringLiteral("Confirmation"));

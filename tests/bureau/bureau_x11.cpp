@@ -38,7 +38,7 @@ xcb_atom_t atome(const char* nom)
 {
     auto* r = xcb_intern_atom_reply(connexion(), xcb_intern_atom(connexion(), 0, std::uint16_t(strlen(nom)), nom),
                                     nullptr);
-    const xcb_atom_t a = r ? r->atom : XCB_ATOM_NONE;
+    const xcb_atom_t a = r ? r->atom : xcb_atom_t(XCB_ATOM_NONE);
     std::free(r);
     return a;
 }

@@ -133,13 +133,14 @@ void TestMemoListe::touches_de_defilement_data()
     QTest::newRow("up at the top stays") << QList<int>{Qt::Key_Up} << "0";
     QTest::newRow("three down, one up") << QList<int>{Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Up} << "2";
     QTest::newRow("page down") << QList<int>{Qt::Key_PageDown} << "page";
-    QTest::newRow("ctrl+end") << QList<int>{int(Qt::Key_End | Qt::ControlModifier)} << "fin";
-    QTest::newRow("ctrl+end then ctrl+home") << QList<int>{int(Qt::Key_End | Qt::ControlModifier),
-                                                             int(Qt::Key_Home | Qt::ControlModifier)} << "0";
+    QTest::newRow("ctrl+end") << QList<int>{(Qt::Key_End | Qt::ControlModifier).toCombined()} << "fin";
+    QTest::newRow("ctrl+end then ctrl+home") << QList<int>{(Qt::Key_End | Qt::ControlModifier).toCombined(),
+                                                             (Qt::Key_Home | Qt::ControlModifier).toCombined()} << "0";
     QTest::newRow("end alone does not scroll") << QList<int>{Qt::Key_End} << "0";
     QTest::newRow("escape, shift, F5, left: no edit") << QList<int>{Qt::Key_Escape, Qt::Key_Shift, Qt::Key_F5,
                                                                      Qt::Key_Left} << "0";
-    QTest::newRow("ctrl+c, nothing selected: no edit") << QList<int>{int(Qt::Key_C | Qt::ControlModifier)} << "0";
+    QTest::newRow("ctrl+c, nothing selected: no edit")
+        << QList<int>{(Qt::Key_C | Qt::ControlModifier).toCombined()} << "0";
 }
 
 void TestMemoListe::touches_de_defilement()
@@ -201,7 +202,7 @@ void TestMemoListe::frappe_passe_la_main_a_l_editeur_data()
     QTest::newRow("an accented letter") << 0 << QString::fromUtf8("é") << QString::fromUtf8("émot 5") << false;
     QTest::newRow("delete erases there") << int(Qt::Key_Delete) << "" << "ot 5" << false;
     QTest::newRow("enter splits there") << int(Qt::Key_Return) << "\r" << "" << false;
-    QTest::newRow("ctrl+a selects all") << int(Qt::Key_A | Qt::ControlModifier) << "" << "mot 5" << true;
+    QTest::newRow("ctrl+a selects all") << (Qt::Key_A | Qt::ControlModifier).toCombined() << "" << "mot 5" << true;
 }
 
 void TestMemoListe::frappe_passe_la_main_a_l_editeur()

@@ -17,7 +17,7 @@ bornes=bench/bornes_vitesse.txt
 declare -A arguments=(
   [bench_liste]="--benchmark_filter=_(vecteur|fichier)/francais"
   [bench_fenetre]="--benchmark_filter=BM_demarrage_(programme_nu|talvoreen)/"
-  [bench_mot_geant]="--benchmark_filter=/(0|10000000)/"
+  [bench_mot_geant]="--court --benchmark_filter=/(0|10000000)/"
   [bench_extraits]="--benchmark_min_time=0.1"
 )
 

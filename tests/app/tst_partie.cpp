@@ -771,7 +771,7 @@ void TestPartie::deux_comptes_sur_une_copie_partagee()
     };
     // Returns whether the game played its game and stays open.
     const auto a_joue = [](QProcess& p) {
-        for (const QByteArray attendu : {QByteArray("pret\n"), QByteArray("joue\n")}) {
+        for (const QByteArray& attendu : {QByteArray("pret\n"), QByteArray("joue\n")}) {
             if (!QTest::qWaitFor([&] { return p.canReadLine() || p.state() == QProcess::NotRunning; }, 30000) ||
                 p.readLine() != attendu)
                 return false;

@@ -612,7 +612,7 @@ void TestControles::champ_touches()
             c = QChar(u'\0');
     };
     for (const QChar c : tape) {
-        const int touche = c == u'\b' ? Qt::Key_Backspace : c.toUpper().unicode();
+        const int touche = c == u'\b' ? int(Qt::Key_Backspace) : c.toUpper().unicode();
         envoyer_touche(&champ, touche, QString(c));
     }
     QCOMPARE(champ.text(), attendu);

@@ -449,14 +449,16 @@ class LignesAccessibles : public QAccessibleWidget {
 public:
     explicit LignesAccessibles(VueLignes* vue) : QAccessibleWidget(vue, QAccessible::List)
     {
-        vue->sur_rechargement = [this] { oublier(); };
+        // The view may outlive this interface (a screen reader gone), and
+        // this interface is deleted while the view is being destroyed, when
+        // the view can no longer be touched: the view's call checks a token
+        // instead of this interface clearing it.
+        vue->sur_rechargement = [vivant = std::weak_ptr<bool>(vivant_), this] {
+            if (!vivant.expired())
+                oublier();
+        };
     }
-    ~LignesAccessibles() override
-    {
-        if (vue())
-            vue()->sur_rechargement = nullptr;
-        oublier();
-    }
+    ~LignesAccessibles() override { oublier(); }
 
     int childCount() const override { return vue() ? int(vue()->nombre()) : 0; }
 
@@ -517,6 +519,7 @@ private:
         lignes_.clear();
     }
 
+    std::shared_ptr<bool> vivant_ = std::make_shared<bool>(true);
     mutable QHash<qsizetype, QAccessible::Id> lignes_;
 };
 

@@ -396,7 +396,12 @@ void TestBureau::colonnes_du_journal()
     banc.ecrire(QStringLiteral("mem_1.txt"), lignes_a_colonnes());
     TForm1& f = banc.demarrer();
     f.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&f));
+    QVERIFY(QTest::qWaitForWindowActive(&f));
+    // A click on the window's background: the keys of the tests before
+    // leave the program in keyboard use, and the focused memo's ring would
+    // stand where its lines start.
+    QVERIFY(bureau::pointer(f.mapToGlobal(QPoint(700, 740)), true));
+    QVERIFY(bureau::attendre([&] { return !f.testAttribute(Qt::WA_KeyboardFocusChange); }));
     const auto* memo = f.findChild<Memo*>(QStringLiteral("Memo1"));
     const QString erreur = erreur_de_colonnes(colonnes_du_memo(*memo), memo->font());
     QVERIFY2(erreur.isEmpty(), qPrintable(erreur));
@@ -577,7 +582,8 @@ void TestBureau::focus_vu_au_clavier()
                               QStringLiteral("RadioGroup_nb_essais/nombres de lettres x 1,5"),
                               QStringLiteral("Button1"), QStringLiteral("Button2"),
                               QStringLiteral("Button_quitter"), QStringLiteral("Button3"),
-                              QStringLiteral("Panel_tirage_new_mot"), QStringLiteral("PanelAlphabet"),
+                              QStringLiteral("SpeedButton1"), QStringLiteral("Panel_tirage_new_mot"),
+                              QStringLiteral("PanelAlphabet"),
                               QStringLiteral("Memo1")};
     tabulations(fenetre, fenetre);
 

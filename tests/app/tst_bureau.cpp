@@ -400,7 +400,7 @@ void TestBureau::colonnes_du_journal()
     // A click on the window's background: the keys of the tests before
     // leave the program in keyboard use, and the focused memo's ring would
     // stand where its lines start.
-    QVERIFY(bureau::pointer(f.mapToGlobal(QPoint(700, 740)), true));
+    QTest::mouseClick(&f, Qt::LeftButton, {}, QPoint(700, 740));
     QVERIFY(bureau::attendre([&] { return !f.testAttribute(Qt::WA_KeyboardFocusChange); }));
     const auto* memo = f.findChild<Memo*>(QStringLiteral("Memo1"));
     const QString erreur = erreur_de_colonnes(colonnes_du_memo(*memo), memo->font());

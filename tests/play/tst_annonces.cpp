@@ -179,4 +179,4 @@ void TestAnnonces::nouveau_mot()
 }
 
 QTEST_GUILESS_MAIN(TestAnnonces)
-#include "test_annonces.moc"
+#include "tst_annonces.moc"

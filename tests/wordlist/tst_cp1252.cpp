@@ -89,4 +89,4 @@ void TestCp1252::caractere_hors_cp1252()
 }
 
 QTEST_GUILESS_MAIN(TestCp1252)
-#include "test_cp1252.moc"
+#include "tst_cp1252.moc"

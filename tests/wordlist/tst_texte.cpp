@@ -288,4 +288,4 @@ void TestTexte::rogner_controles()
 }
 
 QTEST_GUILESS_MAIN(TestTexte)
-#include "test_texte.moc"
+#include "tst_texte.moc"

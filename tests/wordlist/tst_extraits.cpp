@@ -94,4 +94,4 @@ void TestExtraits::extrait_d_un_fichier_lu()
 }
 
 QTEST_GUILESS_MAIN(TestExtraits)
-#include "test_extraits.moc"
+#include "tst_extraits.moc"

@@ -435,4 +435,4 @@ void TestRegles::textes_de_fin()
 }
 
 QTEST_GUILESS_MAIN(TestRegles)
-#include "test_regles.moc"
+#include "tst_regles.moc"

@@ -102,4 +102,4 @@ void TestListeChaines::champs_longs()
 }
 
 QTEST_GUILESS_MAIN(TestListeChaines)
-#include "test_liste_chaines.moc"
+#include "tst_liste_chaines.moc"

@@ -188,4 +188,4 @@ void TestProgrammes::lancements_passent_par_le_lanceur()
 }
 
 QTEST_GUILESS_MAIN(TestProgrammes)
-#include "test_programmes.moc"
+#include "tst_programmes.moc"

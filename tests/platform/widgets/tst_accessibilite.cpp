@@ -124,4 +124,4 @@ void TestAccessibilite::elements_du_groupe_radio()
 }
 
 QTEST_MAIN(TestAccessibilite)
-#include "test_accessibilite.moc"
+#include "tst_accessibilite.moc"

@@ -271,4 +271,4 @@ void TestInstanceUniqueLinux::jeu_refuse_en_le_disant()
 }
 
 QTEST_GUILESS_MAIN(TestInstanceUniqueLinux)
-#include "test_instance_unique_linux.moc"
+#include "tst_instance_unique_linux.moc"

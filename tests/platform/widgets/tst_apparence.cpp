@@ -74,4 +74,4 @@ void TestApparence::style_a_couleurs_propres_remplace()
 }
 
 QTEST_MAIN(TestApparence)
-#include "test_apparence.moc"
+#include "tst_apparence.moc"

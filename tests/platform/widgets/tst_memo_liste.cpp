@@ -335,4 +335,4 @@ void TestMemoListe::tab_traverse_le_memo_dans_les_deux_etats()
 }
 
 QTEST_MAIN(TestMemoListe)
-#include "test_memo_liste.moc"
+#include "tst_memo_liste.moc"

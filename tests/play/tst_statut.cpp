@@ -178,4 +178,4 @@ void TestStatut::ajustement()
 }
 
 QTEST_GUILESS_MAIN(TestStatut)
-#include "test_statut.moc"
+#include "tst_statut.moc"

@@ -87,4 +87,4 @@ void TestInstanceUnique::programme_lance_ne_garde_pas_la_reclamation()
 }
 
 QTEST_GUILESS_MAIN(TestInstanceUnique)
-#include "test_instance_unique.moc"
+#include "tst_instance_unique.moc"

@@ -423,4 +423,4 @@ void TestListeFichier::fichier_absent_illisible()
 }
 
 QTEST_GUILESS_MAIN(TestListeFichier)
-#include "test_liste_fichier.moc"
+#include "tst_liste_fichier.moc"

@@ -106,7 +106,7 @@ TForm1::TForm1(const QString& executable, QWidget* parent)
     client_->setObjectName(QStringLiteral("client"));
     client_->setMinimumSize(etendue_controles());
     construire_controles(client_, *this);
-    nommer_controles(client_);
+    nommer_controles(*this);
     zone_->setWidget(client_);
     resize(largeur_client_conception, hauteur_client_conception);
 

@@ -94,12 +94,6 @@ std::function<QString()> dite(const AnnonceDifferee& annonce)
     return [annonce] { return q(annonce.texte()); };
 }
 
-template <class T>
-T* controle(QWidget* client, const char* nom)
-{
-    return client->findChild<T*>(QString::fromLatin1(nom));
-}
-
 } // namespace
 
 TForm1::TForm1(const QString& executable, QWidget* parent)
@@ -120,32 +114,10 @@ TForm1::TForm1(const QString& executable, QWidget* parent)
     client_ = new Surface;
     client_->setObjectName(QStringLiteral("client"));
     client_->setMinimumSize(etendue_controles());
-    construire_controles(client_);
-    nommer_controles(client_);
+    construire_controles(client_, *this);
+    nommer_controles(*this);
     zone_->setWidget(client_);
     resize(largeur_client_conception, hauteur_client_conception);
-
-#define TROUVER(type, nom) nom = controle<type>(client_, #nom)
-    TROUVER(Etiquette, Label1); TROUVER(Etiquette, Label_masque); TROUVER(Etiquette, Label_mot_a_deviner);
-    TROUVER(Etiquette, Label2); TROUVER(Etiquette, Label3); TROUVER(Etiquette, Label4);
-    TROUVER(Etiquette, Label5); TROUVER(Etiquette, Label6); TROUVER(Etiquette, Label7);
-    TROUVER(Etiquette, Label8); TROUVER(Etiquette, Label9); TROUVER(Etiquette, Label10);
-    TROUVER(Etiquette, Label11); TROUVER(Etiquette, Label12); TROUVER(Etiquette, Label13);
-    TROUVER(Etiquette, Label14); TROUVER(Etiquette, Label15); TROUVER(Etiquette, Label16);
-    TROUVER(Etiquette, Label17); TROUVER(Etiquette, Label18); TROUVER(Etiquette, Label19);
-    TROUVER(Etiquette, Label20); TROUVER(Etiquette, Label21); TROUVER(Etiquette, Label22);
-    TROUVER(Etiquette, Label23); TROUVER(Etiquette, Label24); TROUVER(Etiquette, Label25);
-    TROUVER(Etiquette, Label26); TROUVER(Etiquette, Label_definition);
-    TROUVER(Panneau, Panel_tirage_new_mot); TROUVER(ClavierLettres, PanelAlphabet); TROUVER(Panneau, Panel1);
-    TROUVER(Panneau, Panel2); TROUVER(Panneau, Panel3);
-    TROUVER(QPushButton, SpeedButton1); TROUVER(QPushButton, Button1); TROUVER(QPushButton, Button2);
-    TROUVER(QPushButton, Button3); TROUVER(QPushButton, Button_quitter); TROUVER(QPushButton, Button_web_mot);
-    TROUVER(QPushButton, Button_extrait); TROUVER(QPushButton, Button_jouer_avec_extrait);
-    TROUVER(QPushButton, Button_annuler);
-    TROUVER(Memo, Memo1); TROUVER(MemoListe, Memo2);
-    TROUVER(GroupeRadio, RadioGroup_longueur_mot); TROUVER(GroupeRadio, RadioGroup_nb_essais);
-    TROUVER(ChampTexte, Edit_commencant_par); TROUVER(ChampTexte, Edit_contenant);
-#undef TROUVER
 
     Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
     Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -231,7 +203,7 @@ void TForm1::FormCreate()
         const QString& chemin_mem = etat.fichier_journal;
         switch (charger_journal(chemin_mem, journal)) {
         case Lecture::lu:
-            Memo1->setPlainText(q(journal).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+            Memo1->setPlainText(q(journal));
             break;
         case Lecture::illisible:
             journal_illisible_ = true;
@@ -340,9 +312,7 @@ bool TForm1::enregistrer_journal()
 {
     if (journal_illisible_)
         return false;
-    QString texte = Memo1->texte_exact();
-    return sauver_journal(etat.fichier_journal,
-                          depuis_qstring(texte.replace(QLatin1Char('\n'), QStringLiteral("\r\n"))));
+    return sauver_journal(etat.fichier_journal, depuis_qstring(Memo1->texte_exact()));
 }
 
 void TForm1::closeEvent(QCloseEvent* event)
@@ -493,11 +463,6 @@ void TForm1::construire_clavier()
     PanelAlphabet->construire([this](PanneauLettre* lettre) { PanelClick(lettre); });
 }
 
-const QList<PanneauLettre*>& TForm1::panneaux_lettres() const
-{
-    return PanelAlphabet->lettres();
-}
-
 void TForm1::ReinitialiserPanels()
 {
     PanelAlphabet->reinitialiser();
@@ -574,8 +539,7 @@ void TForm1::Panel_tirage_new_motClick(QObject* Sender)
     Label5->setCouleurFond(couleur_fond_);
     Label5->setText(QString());
 
-    if (etat.mode_extrait)
-        presser_le_motif();
+    presser_le_motif();
 
     af_resultat_tirage();
     // Told from the letters, where a screen reader's player guesses.
@@ -689,7 +653,7 @@ void TForm1::ChargerListe(const QString& chemin)
     const int longueur_min = longueur_min_pour_choix(RadioGroup_longueur_mot->itemIndex());
     const QString& nom = chemin;
     if (est_fichier(nom)) {
-        ResultatLecture lu = lire_fichier_liste(octets_de_chemin(nom).toStdString(), longueur_min);
+        ResultatLecture lu = lire_fichier_liste(chemin_systeme(nom), longueur_min);
         if (lu.etat == ResultatLecture::Etat::lue) {
             installer_liste(etat, std::move(lu.liste));
             Label14->setText(q(texte_nombre_mots(etat.liste_mots.size())));
@@ -849,27 +813,18 @@ void TForm1::Button_jouer_avec_extraitClick(QObject* Sender)
     etat.resultat_partie.clear();
     const int partie_avant = etat.numero_partie;
     Panel_tirage_new_motClick(Sender);
-    // The second pass is the first word's: when the first pass decided that
-    // game, the word now played has had its own pass.
-    if (ferme_ || !etat.mode_extrait || etat.numero_partie > partie_avant + 1)
-        return;
-    etat.nb_reussis = 0;
-    presser_le_motif();
+    if (!ferme_ && seconde_passe_du_motif(etat, partie_avant))
+        presser_le_motif();
 }
 
-// Presses the pattern's characters for the game being played, as long as
-// the pattern is played: a game these presses end gives way to the next
-// word (which gets its own pass), may leave the extract, or close the window.
 void TForm1::presser_le_motif()
 {
-    const PressionsDuMotif du_motif(etat);
-    const std::string motif = etat.motif_extrait;
-    const int partie = etat.numero_partie;
-    for (char c : motif) {
-        if (ferme_ || !etat.mode_extrait || etat.numero_partie != partie)
-            break;
+    passer_le_motif(etat, [this](char c) {
+        if (ferme_)
+            return false;
         CliquerLettre(c);
-    }
+        return true;
+    });
 }
 
 void TForm1::Button_annulerClick(QObject* Sender)

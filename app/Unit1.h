@@ -21,12 +21,14 @@
 // window, whose close saves the log and the settings, all while the press
 // is still on the stack (the session's end, too, closes the dialog up, then
 // the window). The pattern of an extract, pressed inside the new-word
-// operation, can end a game the same way, one level deeper. So the handlers
+// operation (a pass, whose end play/motif.h decides), can end a game the
+// same way, one level deeper. So the handlers
 // look at ferme_ after each dialog and each press they run, and a closed
 // window stops the rest of the press: no word drawn, no dialog shown. A
 // press that reaches a game already over, as one a screen reader asked for
 // late can, counts for nothing (partie_en_cours).
 
+#include "app/disposition.h"
 #include "play/etat_jeu.h"
 
 #include <QWidget>
@@ -34,20 +36,14 @@
 #include <array>
 #include <string>
 
-class ClavierLettres;
-class Etiquette;
-class GroupeRadio;
-class ChampTexte;
-class Memo;
-class MemoListe;
-class Panneau;
-class PanneauLettre;
 class QColorDialog;
 class QFileDialog;
-class QPushButton;
 class QScrollArea;
 
-class TForm1 : public QWidget {
+// The window keeps its controls and the game state to itself: callers run
+// its operations and read the game through etat_du_jeu(); tests find a
+// control by its object name (findChild), which is its name in the layout.
+class TForm1 : public QWidget, private ControlesFenetre {
     Q_OBJECT
 public:
     // Builds the window and runs the start-up for the program at `executable`
@@ -56,29 +52,8 @@ public:
     explicit TForm1(const QString& executable, QWidget* parent = nullptr);
     ~TForm1() override;
 
-    EtatJeu etat;
-
-    // The controls, named as in the layout.
-    Etiquette *Label1, *Label_masque, *Label_mot_a_deviner, *Label2, *Label3, *Label4, *Label5,
-        *Label6, *Label7, *Label8, *Label9, *Label10, *Label11, *Label12, *Label13, *Label14,
-        *Label15, *Label16, *Label17, *Label18, *Label19, *Label20, *Label21, *Label22, *Label23,
-        *Label24, *Label25, *Label26, *Label_definition;
-    Panneau *Panel_tirage_new_mot, *Panel1, *Panel2, *Panel3;
-    ClavierLettres* PanelAlphabet;
-    QPushButton *SpeedButton1, *Button1, *Button2, *Button3, *Button_quitter, *Button_web_mot,
-        *Button_extrait, *Button_jouer_avec_extrait, *Button_annuler;
-    Memo* Memo1;
-    MemoListe* Memo2;
-    GroupeRadio *RadioGroup_longueur_mot, *RadioGroup_nb_essais;
-    ChampTexte *Edit_commencant_par, *Edit_contenant;
-    QFileDialog* OpenDialog1 = nullptr;   // made when first opened
-    QColorDialog* ColorDialog1 = nullptr;
-
-    // The client area that holds every control (scrolled when the window is
-    // smaller than its controls).
-    QWidget* client() const { return client_; }
-    // The 26 letter panels, A to Z.
-    const QList<PanneauLettre*>& panneaux_lettres() const;
+    // The game as it stands: the word, the player's progress, the lists.
+    const EtatJeu& etat_du_jeu() const { return etat; }
 
     // Start-up and shutdown.
     void FormCreate();
@@ -152,9 +127,12 @@ private:
     void presser_le_motif();
     void fermer_sans_question();
 
+    EtatJeu etat;
+    QFileDialog* OpenDialog1 = nullptr;   // made when first opened
+    QColorDialog* ColorDialog1 = nullptr;
     QString executable_;
     QScrollArea* zone_ = nullptr;
-    QWidget* client_ = nullptr;
+    QWidget* client_ = nullptr;   // holds every control; scrolled when the window is smaller
     QColor couleur_fond_;
     QColor derniere_couleur_choisie_ = Qt::black;
     bool journal_illisible_ = false;

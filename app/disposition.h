@@ -12,7 +12,36 @@
 
 #include <span>
 
+class ChampTexte;
+class ClavierLettres;
+class Etiquette;
+class GroupeRadio;
+class Memo;
+class MemoListe;
+class Panneau;
+class QPushButton;
 class QWidget;
+
+// The window's controls, named as in the layout; construire_controles fills
+// every one of them.
+struct ControlesFenetre {
+    Etiquette *Label1, *Label_masque, *Label_mot_a_deviner, *Label2, *Label3, *Label4, *Label5,
+        *Label6, *Label7, *Label8, *Label9, *Label10, *Label11, *Label12, *Label13, *Label14,
+        *Label15, *Label16, *Label17, *Label18, *Label19, *Label20, *Label21, *Label22, *Label23,
+        *Label24, *Label25, *Label26, *Label_definition;
+    Panneau *Panel_tirage_new_mot, *Panel1, *Panel2, *Panel3;
+    ClavierLettres* PanelAlphabet;
+    QPushButton *SpeedButton1, *Button1, *Button2, *Button3, *Button_quitter, *Button_web_mot,
+        *Button_extrait, *Button_jouer_avec_extrait, *Button_annuler;
+    Memo* Memo1;
+    MemoListe* Memo2;
+    GroupeRadio *RadioGroup_longueur_mot, *RadioGroup_nb_essais;
+    ChampTexte *Edit_commencant_par, *Edit_contenant;
+};
+
+// Where a row's control is kept: stores the control made for the row in its
+// member of ControlesFenetre.
+using Rangement = void (*)(ControlesFenetre& controles, QWidget* controle);
 
 // memo_liste: a memo that shows a long list at once (see platform/widgets/memo_liste.h);
 // panneau_bouton: a panel that works as a button, also from the keyboard;
@@ -37,6 +66,7 @@ inline constexpr int gras = 1, italique = 2;
 
 struct Controle {
     const char* nom;
+    Rangement ranger;
     Genre genre;
     const char* parent;  // nullptr: the window
     int gauche, haut, largeur, hauteur;
@@ -59,10 +89,10 @@ QStringList items_groupe(const char* nom);
 // The font of a row (family mapped to fonts present on the machine).
 QFont police_de(Police police, int pixels, int style);
 
-// Builds every control of the layout inside `client`; every control's
-// objectName is its name. Sets the tab order and puts labels below the
-// windowed controls.
-void construire_controles(QWidget* client);
+// Builds every control of the layout inside `client` and keeps each one in
+// its member of `controles`; every control's objectName is its name. Sets
+// the tab order and puts labels below the windowed controls.
+void construire_controles(QWidget* client, ControlesFenetre& controles);
 
 // Right edge of the controls: the client area the window needs before it
 // shows scroll bars.

@@ -4,8 +4,7 @@
 #pragma once
 // What each control of the window is for, told to screen readers.
 
-class QWidget;
+struct ControlesFenetre;
 
-// Gives the window's controls (found by name under `client`) their
-// accessible names and descriptions.
-void nommer_controles(QWidget* client);
+// Gives the window's controls their accessible names and descriptions.
+void nommer_controles(const ControlesFenetre& controles);

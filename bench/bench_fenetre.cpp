@@ -172,7 +172,7 @@ void BM_ChargerListe(benchmark::State& state)
         t.start();
         fenetre.ChargerListe(natif);
         state.SetIterationTime(double(t.nsecsElapsed()) / 1e9);
-        if (fenetre.etat.liste_mots.size() != 1'000'000)
+        if (fenetre.etat_du_jeu().liste_mots.size() != 1'000'000)
             state.SkipWithError("the list was not loaded whole");
     }
 }
@@ -188,10 +188,10 @@ TForm1& fenetre_extraits(int n)
     if (!f) {
         f = std::make_unique<TForm1>(jeu->path() + QStringLiteral("/talvoreen"));
         f->ChargerListe(QDir::toNativeSeparators(fichier_liste(n)));
-        f->Edit_commencant_par->setText(QStringLiteral("x"));
+        f->findChild<ChampTexte*>("Edit_commencant_par")->setText(QStringLiteral("x"));
         // Shown, so that the timings include painting the entries in sight.
         f->show();
-        f->Panel2->show();
+        f->findChild<Panneau*>("Panel2")->show();
     }
     return *f;
 }
@@ -203,10 +203,10 @@ void BM_extrait_affiche(benchmark::State& state)
     for (auto _ : state) {
         QElapsedTimer t;
         t.start();
-        f.Button_extraitClick(f.Button_extrait);
-        f.Memo2->repaint();
+        f.Button_extraitClick(f.findChild<QPushButton*>("Button_extrait"));
+        f.findChild<MemoListe*>("Memo2")->repaint();
         state.SetIterationTime(double(t.nsecsElapsed()) / 1e9);
-        if (f.etat.liste_extrait.size() != std::size_t(state.range(0)))
+        if (f.etat_du_jeu().liste_extrait.size() != std::size_t(state.range(0)))
             state.SkipWithError("the extract is not whole");
     }
 }
@@ -215,10 +215,10 @@ void BM_extrait_affiche(benchmark::State& state)
 void BM_setPlainText_seul(benchmark::State& state)
 {
     TForm1& f = fenetre_extraits(int(state.range(0)));
-    f.Button_extraitClick(f.Button_extrait);
-    const QString texte = f.Memo2->toPlainText();
+    f.Button_extraitClick(f.findChild<QPushButton*>("Button_extrait"));
+    const QString texte = f.findChild<MemoListe*>("Memo2")->toPlainText();
     QPlainTextEdit memo;
-    memo.resize(f.Memo2->size());
+    memo.resize(f.findChild<MemoListe*>("Memo2")->size());
     memo.setLineWrapMode(QPlainTextEdit::WidgetWidth);
     memo.show();
     for (auto _ : state) {

@@ -131,7 +131,7 @@ void BM_fenetre_montree(benchmark::State& state)
         }
         cpu += processeur() - c0;
         state.SetIterationTime(secondes(t));
-        if (f->etat.mot_tire.empty())
+        if (f->etat_du_jeu().mot_tire.empty())
             state.SkipWithError("no word was drawn");
         accessibilite(nullptr, false);
     }
@@ -139,7 +139,8 @@ void BM_fenetre_montree(benchmark::State& state)
 }
 
 // One press of a letter that hits ("e"), on a new word each time, with the
-// repaint that shows it.
+// repaint that shows it. No word here is all "e", so no press ends a game
+// and the new word is drawn with no game outcome to show.
 void BM_pression(benchmark::State& state)
 {
     const QString dossier = dossier_pour(long(state.range(0)));
@@ -147,10 +148,11 @@ void BM_pression(benchmark::State& state)
     TForm1 f(dossier + QStringLiteral("/talvoreen"));
     montrer(f);
     accessibilite(&f, lecteur);
-    Panneau* e = f.panneaux_lettres().at('e' - 'a');
+    Panneau* e = f.findChild<ClavierLettres*>("PanelAlphabet")->lettres().at('e' - 'a');
     double cpu = 0;
     for (auto _ : state) {
-        f.etat.resultat_partie.clear();
+        if (!f.etat_du_jeu().resultat_partie.empty())
+            state.SkipWithError("a press ended a game");
         f.Panel_tirage_new_motClick(&f);
         f.repaint();
         QElapsedTimer t;

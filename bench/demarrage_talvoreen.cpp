@@ -30,7 +30,7 @@ int main(int argc, char* argv[])
     const QString programme = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QApplication::applicationFilePath();
     TForm1 fenetre(programme);
     fenetre.show();
-    if (fenetre.etat.mot_tire.empty())
+    if (fenetre.etat_du_jeu().mot_tire.empty())
         return 1;
     QTimer::singleShot(0, &application, &QCoreApplication::quit);
     return application.exec();

@@ -1,9 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The Talvoreen developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The results log on any bytes as its file: line breaks made CR LF and every
-// other byte kept (against a normalisation done another way), a reading that
-// never writes, and a saved text that reads back byte for byte.
+// The results log on any bytes as its file: line breaks made LF for the
+// panel and CR LF in the file saved, every other byte kept (against a
+// normalisation done another way), a reading that never writes, and a saved
+// text that reads back byte for byte.
 
 #include "dossier_temporaire.h"
 #include "persist/resultats.h"
@@ -35,7 +36,7 @@ std::string remplacer_tout(const std::string& texte, std::string_view de, std::s
 // Every CR LF, then every CR left, becomes a LF; each LF is then one break.
 std::string normalisation_par_remplacements(const std::string& octets)
 {
-    return remplacer_tout(remplacer_tout(remplacer_tout(octets, "\r\n", "\n"), "\r", "\n"), "\n", "\r\n");
+    return remplacer_tout(remplacer_tout(octets, "\r\n", "\n"), "\r", "\n");
 }
 
 std::string sans_fins_de_ligne(std::string texte)
@@ -58,17 +59,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t t
     if (charger_journal(chemin, texte) != Lecture::lu || texte != normalisation_par_remplacements(octets)
         || fuzz::lire_octets(systeme) != octets || fuzz::noms_du_dossier() != seul)
         std::abort();
-    for (std::size_t i = 0; i < texte.size(); ++i) {
-        if (texte[i] == '\r' && (i + 1 == texte.size() || texte[i + 1] != '\n'))
-            std::abort();
-        if (texte[i] == '\n' && (i == 0 || texte[i - 1] != '\r'))
-            std::abort();
-    }
-    if (sans_fins_de_ligne(texte) != sans_fins_de_ligne(octets) || normaliser_fins_de_ligne(texte) != texte)
+    if (texte.find('\r') != std::string::npos)
+        std::abort();
+    if (sans_fins_de_ligne(texte) != sans_fins_de_ligne(octets) || texte_du_panneau(texte) != texte)
         std::abort();
 
+    // Saved, each LF is a CR LF, and nothing else is.
     std::string relu;
-    if (!sauver_journal(chemin, texte) || fuzz::lire_octets(systeme) != texte || fuzz::noms_du_dossier() != seul
+    const std::string ecrit = remplacer_tout(texte, "\n", "\r\n");
+    if (!sauver_journal(chemin, texte) || fuzz::lire_octets(systeme) != ecrit || fuzz::noms_du_dossier() != seul
         || charger_journal(chemin, relu) != Lecture::lu || relu != texte)
         std::abort();
     return 0;

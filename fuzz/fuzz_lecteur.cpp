@@ -7,6 +7,7 @@
 // first byte chooses the minimum length (item -1 to 4 of the length group),
 // the second the extract's pattern.
 
+#include "play/regles.h"
 #include "wordlist/extraits.h"
 #include "wordlist/liste_fichier.h"
 

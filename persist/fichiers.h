@@ -13,7 +13,8 @@
 
 // Returns the path as the system's file functions take it (the bytes of
 // octets_de_chemin; on Windows, the UTF-16 units themselves). Files are
-// opened with it: std::ifstream f(chemin_systeme(chemin), std::ios::binary).
+// opened with it: std::ifstream f(chemin_systeme(chemin), std::ios::binary),
+// and a word list is read through it (wordlist/liste_fichier.h).
 std::filesystem::path chemin_systeme(const QString& chemin);
 
 // Returns a path the system gave, carried as chemin_de_octets says.

@@ -27,21 +27,31 @@ std::string ligne_resultat(const std::string& mot_tire, const std::string& resul
            + std::to_string(nb_reussis) + " ok\t" + std::to_string(nb_rates) + " faux";
 }
 
-std::string normaliser_fins_de_ligne(std::string_view texte)
+std::string texte_du_panneau(std::string_view fichier)
 {
     std::string resultat;
-    resultat.reserve(texte.size() + texte.size() / 16);
-    for (std::size_t i = 0; i < texte.size(); ++i) {
-        const char c = texte[i];
+    resultat.reserve(fichier.size());
+    for (std::size_t i = 0; i < fichier.size(); ++i) {
+        const char c = fichier[i];
         if (c == '\r') {
-            if (i + 1 < texte.size() && texte[i + 1] == '\n')
+            if (i + 1 < fichier.size() && fichier[i + 1] == '\n')
                 ++i;
-            resultat += "\r\n";
-        } else if (c == '\n') {
-            resultat += "\r\n";
+            resultat += '\n';
         } else {
             resultat += c;
         }
+    }
+    return resultat;
+}
+
+std::string texte_du_fichier(std::string_view panneau)
+{
+    std::string resultat;
+    resultat.reserve(panneau.size() + panneau.size() / 16);
+    for (const char c : panneau) {
+        if (c == '\n')
+            resultat += '\r';
+        resultat += c;
     }
     return resultat;
 }
@@ -67,13 +77,13 @@ Lecture charger_journal(const QString& chemin, std::string& texte)
             break;
         brut.append(tampon, static_cast<std::size_t>(n));
     }
-    texte = normaliser_fins_de_ligne(brut);
+    texte = texte_du_panneau(brut);
     return Lecture::lu;
 }
 
 bool sauver_journal(const QString& chemin, std::string_view texte)
 {
-    return remplacer_fichier(chemin, texte);
+    return remplacer_fichier(chemin, texte_du_fichier(texte));
 }
 
 QString chemin_journal(const QString& dossier)

@@ -123,3 +123,22 @@ void quitter_extrait(EtatJeu& etat)
 {
     etat.mode_extrait = false;
 }
+
+void passer_le_motif(EtatJeu& etat, const std::function<bool(char)>& presser)
+{
+    const PressionsDuMotif du_motif(etat);
+    const std::string motif = etat.motif_extrait;
+    const int partie = etat.numero_partie;
+    for (char c : motif) {
+        if (!etat.mode_extrait || etat.numero_partie != partie || !presser(c))
+            break;
+    }
+}
+
+bool seconde_passe_du_motif(EtatJeu& etat, int partie_avant)
+{
+    if (!etat.mode_extrait || etat.numero_partie > partie_avant + 1)
+        return false;
+    etat.nb_reussis = 0;
+    return true;
+}

@@ -15,6 +15,8 @@
 
 #include "play/etat_jeu.h"
 
+#include <functional>
+
 // Marks the presses made while it lives as the pattern's own.
 class PressionsDuMotif {
 public:
@@ -39,3 +41,18 @@ bool quitter_extrait_apres_la_partie(EtatJeu& etat, int choix_essais);
 
 // Leaves the extract: the next words come from the whole list.
 void quitter_extrait(EtatJeu& etat);
+
+// One pass of the pattern over the game being played: presses each of the
+// pattern's characters through `presser`, these presses marked as the
+// pattern's own. Stops once the extract is left or the game has given way
+// to the next word (which has had its own pass), or when `presser` returns
+// false (it pressed nothing: the window is closed).
+void passer_le_motif(EtatJeu& etat, const std::function<bool(char)>& presser);
+
+// When play with the extract starts, the first word gets a second pass:
+// returns whether it does, once the first word is drawn and had its first
+// pass (`partie_avant`: numero_partie before that), and then counts
+// the found letters from zero, so that the second pass counts alone. None
+// when the extract was left meanwhile, or when the first pass decided the
+// first word's game (the word now played has had its own pass).
+bool seconde_passe_du_motif(EtatJeu& etat, int partie_avant);

@@ -63,6 +63,14 @@ char minuscule(char c)
 
 } // namespace
 
+int longueur_min_pour_choix(int index)
+{
+    constexpr std::array<int, 4> longueurs{1, 5, 7, 9};
+    if (index < 0 || index >= static_cast<int>(longueurs.size()))
+        return 1;
+    return longueurs[static_cast<std::size_t>(index)];
+}
+
 int essais_pour_choix(int choix, const std::string& mot_sans_accents, int precedent)
 {
     return essais_pour_longueur(choix, mot_sans_accents.size(), precedent);

@@ -18,6 +18,10 @@ inline constexpr int pressions_par_partie = 26;
 // The item of the tries group that sets no limit ("sans limite").
 inline constexpr int choix_essais_sans_limite = 4;
 
+// Returns the minimum length of a list's entries for an item of the length
+// group (-1: none selected, which keeps every entry).
+int longueur_min_pour_choix(int index);
+
 // Returns the tries allowed by the item of the tries group (-1: none) for a
 // played word, bounds applied; `precedent` is kept when no item is selected.
 // A word's length never stands for "no limit": however long the word, items

@@ -16,7 +16,23 @@ std::string pluriel(std::size_t longueur)
     return longueur >= 2 ? "s" : "";
 }
 
+// The number written with the pattern "# ##0": one blank only, before the
+// last three digits.
+std::string format_nombre(std::size_t n)
+{
+    if (n < 1000)
+        return " " + std::to_string(n);
+    std::string bas = std::to_string(n % 1000);
+    bas.insert(0, 3 - bas.size(), '0');
+    return std::to_string(n / 1000) + " " + bas;
+}
+
 } // namespace
+
+std::string texte_nombre_mots(std::size_t n)
+{
+    return format_nombre(n) + " mots ou expressions";
+}
 
 std::string texte_essais(int essais_restants)
 {

@@ -5,6 +5,7 @@
 // What the status labels show, and the rule that fits a large label into the
 // window, as plain functions of the game state.
 
+#include <cstddef>
 #include <functional>
 #include <string>
 
@@ -21,6 +22,10 @@ std::string texte_lettres_incorrectes(const std::string& lettres_incorrectes);
 // Returns the letter count of the played word (blanks, apostrophes and
 // hyphens left out; exact beyond 255 characters).
 std::string texte_nombre_lettres(const std::string& mot_sans_accents);
+
+// Returns the count text of a list: the number with the pattern "# ##0",
+// then " mots ou expressions".
+std::string texte_nombre_mots(std::size_t n);
 
 // Returns the title for the case of the list.
 std::string texte_titre(bool liste_en_minuscules);

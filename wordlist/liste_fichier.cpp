@@ -599,7 +599,7 @@ ListeLue lire_liste(std::string_view octets, int longueur_min)
     return lire_tampon(Tampon::copie_de(octets), octets.size(), longueur_min);
 }
 
-ResultatLecture lire_fichier_liste(const std::string& chemin, int longueur_min)
+ResultatLecture lire_fichier_liste(const std::filesystem::path& chemin, int longueur_min)
 {
     ResultatLecture r;
     auto echec = [&r](ResultatLecture::Etat etat, int erreur) {
@@ -650,26 +650,4 @@ ResultatLecture lire_fichier_liste(const std::string& chemin, int longueur_min)
         return echec(ResultatLecture::Etat::illisible, ENOMEM);
     }
     return r;
-}
-
-int longueur_min_pour_choix(int index)
-{
-    constexpr std::array<int, 4> longueurs{1, 5, 7, 9};
-    if (index < 0 || index >= static_cast<int>(longueurs.size()))
-        return 1;
-    return longueurs[static_cast<std::size_t>(index)];
-}
-
-std::string format_nombre(std::size_t n)
-{
-    if (n < 1000)
-        return " " + std::to_string(n);
-    std::string bas = std::to_string(n % 1000);
-    bas.insert(0, 3 - bas.size(), '0');
-    return std::to_string(n / 1000) + " " + bas;
-}
-
-std::string texte_nombre_mots(std::size_t n)
-{
-    return format_nombre(n) + " mots ou expressions";
 }

@@ -9,6 +9,7 @@
 #include "wordlist/tampon.h"
 
 #include <cstddef>
+#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -44,14 +45,6 @@ struct ResultatLecture {
 };
 
 // Reads a word-list file whole, straight into the lists' store. The path is
-// the system's bytes (UTF-8 on Windows).
-ResultatLecture lire_fichier_liste(const std::string& chemin, int longueur_min);
+// the system's own (persist/fichiers.h's chemin_systeme makes it).
+ResultatLecture lire_fichier_liste(const std::filesystem::path& chemin, int longueur_min);
 
-// Returns the minimum length for an item of the length group (-1: none).
-int longueur_min_pour_choix(int index);
-
-// Returns the count text of a list: "# ##0" then " mots ou expressions".
-std::string texte_nombre_mots(std::size_t n);
-
-// Returns the number written with the pattern "# ##0".
-std::string format_nombre(std::size_t n);

@@ -9,14 +9,13 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <string>
+#include <filesystem>
 
 namespace fichier_systeme {
 
-// Opens the file at `chemin` (the system's bytes: UTF-8 on Windows) to read
-// its bytes as they are, the descriptor kept from programs started later;
-// returns -1 on failure.
-int ouvrir_en_lecture(const std::string& chemin);
+// Opens the file at `chemin` to read its bytes as they are, the descriptor
+// kept from programs started later; returns -1 on failure.
+int ouvrir_en_lecture(const std::filesystem::path& chemin);
 // Sets `taille` to the size the system gives for the open file; false on
 // failure.
 bool taille_de(int fd, std::int64_t& taille);

@@ -7,7 +7,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-int fichier_systeme::ouvrir_en_lecture(const std::string& chemin)
+int fichier_systeme::ouvrir_en_lecture(const std::filesystem::path& chemin)
 {
     return open(chemin.c_str(), O_RDONLY | O_CLOEXEC);
 }

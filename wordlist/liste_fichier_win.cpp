@@ -4,18 +4,16 @@
 #include "wordlist/liste_fichier_systeme.h"
 
 #include <algorithm>
-#include <filesystem>
 
 #include <fcntl.h>
 #include <io.h>
 #include <sys/stat.h>
 
-// The path is UTF-8; Windows names files in UTF-16. Binary mode: in text
-// mode CR LF would read as LF, and a character 26 as the end of the file.
-int fichier_systeme::ouvrir_en_lecture(const std::string& chemin)
+// Binary mode: in text mode CR LF would read as LF, and a character 26 as
+// the end of the file.
+int fichier_systeme::ouvrir_en_lecture(const std::filesystem::path& chemin)
 {
-    const std::filesystem::path nom(std::u8string(chemin.begin(), chemin.end()));
-    return _wopen(nom.c_str(), _O_RDONLY | _O_BINARY | _O_NOINHERIT);
+    return _wopen(chemin.c_str(), _O_RDONLY | _O_BINARY | _O_NOINHERIT);
 }
 
 bool fichier_systeme::taille_de(int fd, std::int64_t& taille)

@@ -58,6 +58,16 @@ void dossier_donnees(const QString& donnees)
 
 }  // namespace
 
+QWidget* client(const TForm1& fenetre)
+{
+    return fenetre.findChild<QWidget*>(QStringLiteral("client"));
+}
+
+const QList<PanneauLettre*>& lettres(const TForm1& fenetre)
+{
+    return fenetre.findChild<ClavierLettres*>(QStringLiteral("PanelAlphabet"))->lettres();
+}
+
 std::string w(const char* utf8)
 {
     return depuis_qstring(QString::fromUtf8(utf8));
@@ -182,24 +192,17 @@ std::string BancFenetre::dossier_octets(const std::string& sous_dossier) const
     return sous_dossier.empty() ? banc : joindre_chemin(banc, sous_dossier);
 }
 
-QString BancFenetre::ecrire(const QString& relatif, const std::string& octets)
+QString BancFenetre::ecrire(const QString& relatif, const std::string& texte)
 {
     const QString chemin = dossier() + QLatin1Char('/') + relatif;
-    QDir().mkpath(QFileInfo(chemin).path());
-    QFile f(chemin);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+    if (!ecrire_octets(chemin, octets(texte)))
         qFatal("cannot write %s", qPrintable(chemin));
-    f.write(octets.data(), qint64(octets.size()));
     return chemin;
 }
 
 std::string BancFenetre::lire(const QString& chemin) const
 {
-    QFile f(chemin);
-    if (!f.open(QIODevice::ReadOnly))
-        return "<absent>";
-    const QByteArray b = f.readAll();
-    return std::string(b.constData(), std::size_t(b.size()));
+    return chaine(lire_octets(chemin));
 }
 
 void BancFenetre::ecrire_ini(const std::string& repertoire, const std::string& nom, const std::string& l3,
@@ -247,7 +250,7 @@ void BancFenetre::choisir_fichier(const QString& chemin)
 
 void BancFenetre::cliquer_lettre(char lettre)
 {
-    for (Panneau* p : fenetre_->panneaux_lettres())
+    for (Panneau* p : lettres(*fenetre_))
         if (p->caption().toUpper() == QString(QChar(lettre)).toUpper()) {
             QTest::mouseClick(p, Qt::LeftButton);
             return;

@@ -7,10 +7,16 @@
 // by script (dialogs) and recorded (outside programs).
 
 #include "app/Unit1.h"
+#include "commun/fichiers.h"
+#include "commun/octets.h"
+#include "app/clavier_lettres.h"
+#include "platform/widgets/controles.h"
+#include "platform/widgets/memo_liste.h"
 #include "platform/widgets/dialogues.h"
 #include "platform/system/lanceur.h"
 
 #include <QDialog>
+#include <QPushButton>
 #include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
@@ -58,8 +64,9 @@ public:
     QString fichier_ini() const { return dossier() + QStringLiteral("/talvoreen.ini"); }
     QString fichier_mem() const { return dossier() + QStringLiteral("/mem_1.txt"); }
 
-    // Writes a file (Windows-1252 bytes) under the bench's folder; returns its path.
-    QString ecrire(const QString& relatif, const std::string& octets);
+    // Writes a file (Windows-1252 bytes) under the bench's folder, making its
+    // folder; returns its path.
+    QString ecrire(const QString& relatif, const std::string& texte);
     std::string lire(const QString& chemin) const;
     // Writes the ten-line settings file.
     void ecrire_ini(const std::string& repertoire, const std::string& nom, const std::string& l3,
@@ -91,6 +98,12 @@ private:
     std::unique_ptr<TForm1> fenetre_;
     std::deque<Reponse> reponses_;
 };
+
+// The client area of the window, which holds every control.
+QWidget* client(const TForm1& fenetre);
+
+// The 26 letter panels, A to Z.
+const QList<PanneauLettre*>& lettres(const TForm1& fenetre);
 
 // The Windows-1252 bytes of a UTF-8 literal.
 std::string w(const char* utf8);

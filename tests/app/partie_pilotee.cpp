@@ -61,9 +61,9 @@ int main(int argc, char* argv[])
     const QString motif = QString::fromLocal8Bit(argv[2]);
     QTimer::singleShot(0, &fenetre, [&] {
         if (!motif.isEmpty()) {
-            fenetre.Edit_commencant_par->setText(motif);
-            fenetre.Button_extraitClick(fenetre.Button_extrait);
-            fenetre.Button_jouer_avec_extraitClick(fenetre.Button_jouer_avec_extrait);
+            fenetre.findChild<ChampTexte*>("Edit_commencant_par")->setText(motif);
+            fenetre.Button_extraitClick(fenetre.findChild<QPushButton*>("Button_extrait"));
+            fenetre.Button_jouer_avec_extraitClick(fenetre.findChild<QPushButton*>("Button_jouer_avec_extrait"));
         }
         if (fenetre.fermee())
             return;

@@ -36,7 +36,7 @@ namespace {
 // returns at once, the press comes from the event loop.
 void presser_par_le_lecteur(TForm1& f, char lettre)
 {
-    Panneau* p = f.panneaux_lettres().at(lettre - 'a');
+    Panneau* p = lettres(f).at(lettre - 'a');
     QAccessibleActionInterface* action = QAccessible::queryAccessibleInterface(p)->actionInterface();
     QVERIFY(action);
     action->doAction(QAccessibleActionInterface::pressAction());
@@ -69,18 +69,18 @@ void TestAccessibiliteFenetre::chaque_controle_a_un_nom()
     // hidden tell nothing (next test).
     f.Button3Click();
     for (const Controle& c : controles_fenetre()) {
-        auto* w = f.client()->findChild<QWidget*>(QString::fromUtf8(c.nom));
+        auto* w = client(f)->findChild<QWidget*>(QString::fromUtf8(c.nom));
         QVERIFY2(w, c.nom);
         QAccessibleInterface* i = QAccessible::queryAccessibleInterface(w);
         QVERIFY2(i, c.nom);
         if (w->isVisibleTo(&f))
             QVERIFY2(!i->text(QAccessible::Name).trimmed().isEmpty(), c.nom);
     }
-    QAccessibleInterface* masque = QAccessible::queryAccessibleInterface(f.Label_masque);
+    QAccessibleInterface* masque = QAccessible::queryAccessibleInterface(f.findChild<Etiquette*>("Label_masque"));
     QCOMPARE(masque->text(QAccessible::Description), QStringLiteral("mot \u00e0 deviner"));
-    QCOMPARE(QAccessible::queryAccessibleInterface(f.Edit_contenant)->text(QAccessible::Name),
+    QCOMPARE(QAccessible::queryAccessibleInterface(f.findChild<ChampTexte*>("Edit_contenant"))->text(QAccessible::Name),
              QStringLiteral("mots contenant"));
-    QCOMPARE(QAccessible::queryAccessibleInterface(f.Panel_tirage_new_mot)->role(), QAccessible::Button);
+    QCOMPARE(QAccessible::queryAccessibleInterface(f.findChild<Panneau*>("Panel_tirage_new_mot"))->role(), QAccessible::Button);
 }
 
 // The word and its definition are in hidden labels from the draw on: no
@@ -107,7 +107,7 @@ void TestAccessibiliteFenetre::le_mot_reste_cache()
     QCOMPARE(qui_le_dit(), QStringList());
 
     f.FormKeyDown(Qt::Key_F12, Qt::ControlModifier);
-    QCOMPARE(QAccessible::queryAccessibleInterface(f.Label_mot_a_deviner)->text(QAccessible::Name),
+    QCOMPARE(QAccessible::queryAccessibleInterface(f.findChild<Etiquette*>("Label_mot_a_deviner"))->text(QAccessible::Name),
              QStringLiteral("girafe"));
     f.FormKeyUp();
     QCOMPARE(qui_le_dit(), QStringList());
@@ -119,32 +119,32 @@ void TestAccessibiliteFenetre::une_partie_lue()
     banc.ecrire(QStringLiteral("dictionnaires/mini liste 1461 mots.txt"), "chat;f\xE9lin\r\n");
     TForm1& f = banc.demarrer();
 
-    QStringList lettres;
-    for (Panneau* p : f.panneaux_lettres()) {
+    QStringList noms;
+    for (Panneau* p : lettres(f)) {
         QAccessibleInterface* i = QAccessible::queryAccessibleInterface(p);
         QCOMPARE(i->role(), QAccessible::Button);
         QVERIFY(!i->state().disabled);
-        lettres << i->text(QAccessible::Name);
+        noms << i->text(QAccessible::Name);
     }
-    QCOMPARE(lettres.join(QString()), QStringLiteral("abcdefghijklmnopqrstuvwxyz"));
+    QCOMPARE(noms.join(QString()), QStringLiteral("abcdefghijklmnopqrstuvwxyz"));
     const auto description_lettre = [&](int i) {
-        return QAccessible::queryAccessibleInterface(f.panneaux_lettres()[i])->text(QAccessible::Description);
+        return QAccessible::queryAccessibleInterface(lettres(f)[i])->text(QAccessible::Description);
     };
     const QString nouveau_mot = QStringLiteral("nouveau mot de 4 lettres. essais restants : 6");
     QCOMPARE(description_lettre(0), nouveau_mot);
 
-    QAccessibleInterface* masque = QAccessible::queryAccessibleInterface(f.Label_masque);
+    QAccessibleInterface* masque = QAccessible::queryAccessibleInterface(f.findChild<Etiquette*>("Label_masque"));
     QCOMPARE(masque->text(QAccessible::Name), QStringLiteral("blanc, blanc, blanc, blanc"));
     banc.cliquer_lettre('a');
     banc.cliquer_lettre('z');
     QCOMPARE(masque->text(QAccessible::Name), QStringLiteral("blanc, blanc, a, blanc"));
-    QAccessibleInterface* a = QAccessible::queryAccessibleInterface(f.panneaux_lettres()[0]);
+    QAccessibleInterface* a = QAccessible::queryAccessibleInterface(lettres(f)[0]);
     QVERIFY(a->state().disabled);
     QCOMPARE(a->text(QAccessible::Description), QStringLiteral("lettre jou\u00e9e, dans le mot"));
     QCOMPARE(description_lettre(25),
              QStringLiteral("pas dans le mot. mot \u00e0 deviner : blanc, blanc, a, blanc. essais restants : 5"));
-    QCOMPARE(QAccessible::queryAccessibleInterface(f.Label7)->text(QAccessible::Name), QStringLiteral("1"));
-    QCOMPARE(QAccessible::queryAccessibleInterface(f.Label7)->text(QAccessible::Description),
+    QCOMPARE(QAccessible::queryAccessibleInterface(f.findChild<Etiquette*>("Label7"))->text(QAccessible::Name), QStringLiteral("1"));
+    QCOMPARE(QAccessible::queryAccessibleInterface(f.findChild<Etiquette*>("Label7"))->text(QAccessible::Description),
              QStringLiteral("lettres rat\u00e9es"));
 
     QString description, message;
@@ -207,20 +207,20 @@ void TestAccessibiliteFenetre::une_partie_un_dialogue()
     presser_par_le_lecteur(f, 't');
     if (!pendant_le_dialogue)
         presser_par_le_lecteur(f, 'z');
-    QTRY_VERIFY(f.Memo1->nombre_lignes() >= 1);
+    QTRY_VERIFY(f.findChild<Memo*>("Memo1")->nombre_lignes() >= 1);
     QTest::qWait(50);
 
     QStringList lignes;
-    for (int i = 0; i < f.Memo1->nombre_lignes(); ++i)
-        lignes << f.Memo1->ligne(i);
+    for (int i = 0; i < f.findChild<Memo*>("Memo1")->nombre_lignes(); ++i)
+        lignes << f.findChild<Memo*>("Memo1")->ligne(i);
     QCOMPARE(lignes.join(u'|'), QString::fromUtf8("<chat>=4        \tgagn\u00e9\t4 ok\t0 faux"));
     int fins = 0;
     for (const DialogueVu& vu : std::as_const(banc.vus))
         fins += vu.classe == QStringLiteral("dialogues::DialogueInformation");
     QCOMPARE(fins, 1);
-    QCOMPARE(f.etat.lettres_restantes, 26);
-    QCOMPARE(f.etat.nb_rates, 0);
-    QVERIFY(f.panneaux_lettres().at('z' - 'a')->isEnabled());
+    QCOMPARE(f.etat_du_jeu().lettres_restantes, 26);
+    QCOMPARE(f.etat_du_jeu().nb_rates, 0);
+    QVERIFY(lettres(f).at('z' - 'a')->isEnabled());
 }
 
 // A game the list's case contradicts: the case message is modal too, and a
@@ -241,8 +241,8 @@ void TestAccessibiliteFenetre::pression_pendant_le_message_de_casse()
     QTest::qWait(50);
     QCOMPARE(banc.vus.size(), 1);
     QCOMPARE(banc.vus[0].titre, QStringLiteral("Erreur"));
-    QCOMPARE(f.etat.lettres_restantes, 25);
-    QVERIFY(f.panneaux_lettres().at('b' - 'a')->isEnabled());
+    QCOMPARE(f.etat_du_jeu().lettres_restantes, 25);
+    QVERIFY(lettres(f).at('b' - 'a')->isEnabled());
 }
 
 QTEST_MAIN(TestAccessibiliteFenetre)

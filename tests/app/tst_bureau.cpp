@@ -61,12 +61,6 @@ QMap<QString, QByteArray> contenu_sous(const QString& dossier)
     return c;
 }
 
-QByteArray lire(const QString& chemin)
-{
-    QFile f(chemin);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<absent>");
-}
-
 QStringList fichiers_sous(const QString& dossier)
 {
     QStringList f;
@@ -175,7 +169,7 @@ void TestBureau::partie_gagnee_aux_clics()
     QVERIFY(p.waitForFinished(20000));
     QCOMPARE(p.exitStatus(), QProcess::NormalExit);
     QCOMPARE(p.exitCode(), 0);
-    QCOMPARE(lire(jeu.filePath(QStringLiteral("mem_1.txt"))),
+    QCOMPARE(lire_octets(jeu.filePath(QStringLiteral("mem_1.txt"))),
              QByteArray("<chat>=4        \tgagn\xE9\t4 ok\t0 faux\r\n"));
     const QString dossier = QDir::toNativeSeparators(QFileInfo(jeu.path()).canonicalFilePath());
     const QString listes = dossier + QDir::toNativeSeparators(QStringLiteral("/dictionnaires"));
@@ -184,7 +178,7 @@ void TestBureau::partie_gagnee_aux_clics()
                                     QByteArray("3"), QByteArray("11597567"), QByteArray(), QByteArray(), QByteArray(),
                                     QByteArray(), QByteArray()})
         ini += ligne + "\r\n";
-    QCOMPARE(lire(jeu.filePath(QStringLiteral("talvoreen.ini"))), ini);
+    QCOMPARE(lire_octets(jeu.filePath(QStringLiteral("talvoreen.ini"))), ini);
 }
 
 // Each box's title as the window manager shows it, and its place.
@@ -444,11 +438,11 @@ void TestBureau::touche_tenue_en_fin_de_partie()
     TForm1& f = banc.demarrer();
     f.show();
     QVERIFY(QTest::qWaitForWindowActive(&f));
-    f.PanelAlphabet->setFocus(Qt::TabFocusReason);
+    f.findChild<ClavierLettres*>("PanelAlphabet")->setFocus(Qt::TabFocusReason);
     for (const char* lettre : {"c", "h", "a"})
         QVERIFY(bureau::touche(QString::fromLatin1(lettre)));
-    QVERIFY(bureau::attendre([&] { return f.etat.nb_reussis == 3; }));
-    f.PanelAlphabet->setCourante(f.panneaux_lettres().at('t' - 'a'));
+    QVERIFY(bureau::attendre([&] { return f.etat_du_jeu().nb_reussis == 3; }));
+    f.findChild<ClavierLettres*>("PanelAlphabet")->setCourante(lettres(f).at('t' - 'a'));
 
     QProcess appui;
     // While the key is held, events are handled by a loop that wakes at
@@ -505,11 +499,11 @@ void TestBureau::touche_tenue_en_fin_de_partie()
         fins += vu.classe == QStringLiteral("dialogues::DialogueInformation");
     QCOMPARE(fins, 1);
     QString jouees;
-    for (Panneau* p : f.panneaux_lettres())
+    for (Panneau* p : lettres(f))
         if (!p->isEnabled())
             jouees += p->caption();
     QCOMPARE(jouees, QString());
-    QCOMPARE(f.etat.lettres_restantes, 26);
+    QCOMPARE(f.etat_du_jeu().lettres_restantes, 26);
     banc.arreter();
     QCOMPARE(banc.lire(banc.fichier_mem()), std::string("<chat>=4        \tgagn\xE9\t4 ok\t0 faux\r\n"));
 #endif
@@ -656,7 +650,7 @@ void TestBureau::places_selon_le_cadre()
     // (Windows 10 and later show no side borders: there the outer width is the window's.)
     QVERIFY(exterieure > f.width());
 #endif
-    QCOMPARE(f.Panel2->x(), (exterieure - f.Panel2->width()) / 2);
+    QCOMPARE(f.findChild<Panneau*>("Panel2")->x(), (exterieure - f.findChild<Panneau*>("Panel2")->width()) / 2);
 
     int construite = -1, vue = -1;
     dialogues::remplacer_executeur([&](QDialog& d) {

@@ -31,20 +31,6 @@ void gagner_chat(BancFenetre& banc)
         banc.cliquer_lettre(c);
 }
 
-QByteArray lire(const QString& chemin)
-{
-    QFile f(chemin);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<absent>");
-}
-
-QByteArray dix_lignes(const QList<QByteArray>& debut)
-{
-    QByteArray t;
-    for (int i = 0; i < 10; ++i)
-        t += (i < debut.size() ? debut[i] : QByteArray()) + "\r\n";
-    return t;
-}
-
 }  // namespace
 
 class TestEmplacementsJeu : public QObject {
@@ -98,32 +84,32 @@ void TestEmplacementsJeu::deux_joueurs_sur_une_installation()
     banc.changer_de_joueur(donnees_a);
     {
         TForm1& f = banc.demarrer();
-        QCOMPARE(f.etat.mot_tire, std::string("chat"));  // the installed default list
+        QCOMPARE(f.etat_du_jeu().mot_tire, std::string("chat"));  // the installed default list
         gagner_chat(banc);
-        QCOMPARE(f.Memo1->nombre_lignes(), 1);
-        f.RadioGroup_nb_essais->setItemIndex(1);
+        QCOMPARE(f.findChild<Memo*>("Memo1")->nombre_lignes(), 1);
+        f.findChild<GroupeRadio*>("RadioGroup_nb_essais")->setItemIndex(1);
         banc.arreter();
     }
-    const QByteArray ligne_a = lire(mem_a);
+    const QByteArray ligne_a = lire_octets(mem_a);
     QVERIFY2(ligne_a.startsWith("<chat>=4") && ligne_a.contains("gagn\xE9"), ligne_a.constData());
-    QCOMPARE(lire(ini_a), dix_lignes({depuis_qstring(QDir::toNativeSeparators(listes)).c_str(),
+    QCOMPARE(lire_octets(ini_a), dix_lignes({depuis_qstring(QDir::toNativeSeparators(listes)).c_str(),
                                       "mini liste 1461 mots.txt", "0", "1", "11597567"}));
 
     banc.changer_de_joueur(donnees_b);
     {
         TForm1& f = banc.demarrer();
-        QCOMPARE(f.Memo1->nombre_lignes(), 0);
-        QCOMPARE(f.RadioGroup_nb_essais->itemIndex(), 3);  // a first start of its own
+        QCOMPARE(f.findChild<Memo*>("Memo1")->nombre_lignes(), 0);
+        QCOMPARE(f.findChild<GroupeRadio*>("RadioGroup_nb_essais")->itemIndex(), 3);  // a first start of its own
         banc.arreter();
     }
-    QCOMPARE(lire(mem_b), QByteArray());
-    QCOMPARE(lire(mem_a), ligne_a);
+    QCOMPARE(lire_octets(mem_b), QByteArray());
+    QCOMPARE(lire_octets(mem_a), ligne_a);
 
     banc.changer_de_joueur(donnees_a);
     {
         TForm1& f = banc.demarrer();
-        QCOMPARE(f.Memo1->nombre_lignes(), 1);
-        QCOMPARE(f.RadioGroup_nb_essais->itemIndex(), 1);
+        QCOMPARE(f.findChild<Memo*>("Memo1")->nombre_lignes(), 1);
+        QCOMPARE(f.findChild<GroupeRadio*>("RadioGroup_nb_essais")->itemIndex(), 1);
         banc.arreter();
     }
 
@@ -144,27 +130,27 @@ void TestEmplacementsJeu::dossier_cyrillique_puis_redemarrage()
     const QByteArray marque("\xEF\xBB\xBF");
     {
         TForm1& f = banc.demarrer();
-        QCOMPARE(f.etat.mot_tire, std::string("chat"));
-        QCOMPARE(lire(dossier_jeu + QStringLiteral("/talvoreen.ini")),
+        QCOMPARE(f.etat_du_jeu().mot_tire, std::string("chat"));
+        QCOMPARE(lire_octets(dossier_jeu + QStringLiteral("/talvoreen.ini")),
                  dix_lignes({marque + QDir::toNativeSeparators(dossier_jeu + QStringLiteral("/dictionnaires")).toUtf8(),
                              "mini liste 1461 mots.txt", "0", "3", "11597567"}));
         gagner_chat(banc);
         banc.arreter();
     }
     QVERIFY(banc.vus.size() == 1);  // the end-of-game dialog, no error
-    QVERIFY(lire(dossier_jeu + QStringLiteral("/mem_1.txt")).startsWith("<chat>=4"));
+    QVERIFY(lire_octets(dossier_jeu + QStringLiteral("/mem_1.txt")).startsWith("<chat>=4"));
 
     // A list chosen in another folder of that kind is kept too.
     const QString autre = banc.ecrire(listes + '/' + nom_liste, "pomme;fruit\r\n");
     {
         TForm1& f = banc.demarrer();
-        QCOMPARE(f.Memo1->nombre_lignes(), 1);
+        QCOMPARE(f.findChild<Memo*>("Memo1")->nombre_lignes(), 1);
         banc.choisir_fichier(autre);
-        f.SpeedButton1Click(f.SpeedButton1);
-        QCOMPARE(f.etat.mot_tire, std::string("pomme"));
+        f.SpeedButton1Click(f.findChild<QPushButton*>("SpeedButton1"));
+        QCOMPARE(f.etat_du_jeu().mot_tire, std::string("pomme"));
         banc.arreter();
     }
-    const QByteArray ini = lire(dossier_jeu + QStringLiteral("/talvoreen.ini"));
+    const QByteArray ini = lire_octets(dossier_jeu + QStringLiteral("/talvoreen.ini"));
     QVERIFY(ini.startsWith(marque + QDir::toNativeSeparators(QFileInfo(autre).absolutePath()).toUtf8() + "\r\n" + marque
                            + nom_liste.toUtf8()
                            + "\r\n"));
@@ -172,9 +158,9 @@ void TestEmplacementsJeu::dossier_cyrillique_puis_redemarrage()
     banc.vus.clear();
     TForm1& f = banc.demarrer();
     QVERIFY2(banc.vus.isEmpty(), "no file chooser, no error at the restart");
-    QCOMPARE(f.etat.mot_tire, std::string("pomme"));
-    QCOMPARE(f.Label15->text(), nom_liste);
-    QCOMPARE(f.Memo1->nombre_lignes(), 1);
+    QCOMPARE(f.etat_du_jeu().mot_tire, std::string("pomme"));
+    QCOMPARE(f.findChild<Etiquette*>("Label15")->text(), nom_liste);
+    QCOMPARE(f.findChild<Memo*>("Memo1")->nombre_lignes(), 1);
 }
 
 void TestEmplacementsJeu::dossier_de_tout_nom_data()
@@ -238,8 +224,8 @@ void TestEmplacementsJeu::dossier_de_tout_nom()
     jouer_sous_son_nom(QFile::encodeName(preparation), jeu, lien, maison.path());
     if (QTest::currentTestFailed())
         return;
-    QCOMPARE(lire(ini), dix_lignes({ligne_1, "mini liste 1461 mots.txt", "0", "3", "11597567"}));
-    QCOMPARE(lire(mem), partie);
+    QCOMPARE(lire_octets(ini), dix_lignes({ligne_1, "mini liste 1461 mots.txt", "0", "3", "11597567"}));
+    QCOMPARE(lire_octets(mem), partie);
 
     // Another tries setting: kept only if the restart reads this very file.
     const QByteArray autres_essais = dix_lignes({ligne_1, "mini liste 1461 mots.txt", "0", "1", "11597567"});
@@ -251,8 +237,8 @@ void TestEmplacementsJeu::dossier_de_tout_nom()
     jouer_sous_son_nom(QFile::encodeName(preparation), jeu, lien, maison.path());
     if (QTest::currentTestFailed())
         return;
-    QCOMPARE(lire(ini), autres_essais);
-    QCOMPARE(lire(mem), partie + partie);
+    QCOMPARE(lire_octets(ini), autres_essais);
+    QCOMPARE(lire_octets(mem), partie + partie);
     // Nothing was written anywhere else.
     QCOMPARE(QDir(racine.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot | QDir::System),
              (QStringList{QStringLiteral("lien"), QStringLiteral("preparation")}));

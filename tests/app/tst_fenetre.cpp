@@ -168,9 +168,9 @@ void TestFenetre::controles_en_place()
     TForm1& f = banc.demarrer();
 
     const QString nom = QString::fromLatin1(QTest::currentDataTag());
-    QWidget* w = f.client()->findChild<QWidget*>(nom);
+    QWidget* w = client(f)->findChild<QWidget*>(nom);
     QVERIFY(w);
-    QCOMPARE(w->parentWidget(), parent.isEmpty() ? f.client() : f.client()->findChild<QWidget*>(parent));
+    QCOMPARE(w->parentWidget(), parent.isEmpty() ? client(f) : client(f)->findChild<QWidget*>(parent));
     const bool place = !au_demarrage.contains(u"place");
     const bool taille = !au_demarrage.contains(u"taille");
     if (place)
@@ -213,27 +213,27 @@ void TestFenetre::fenetre_au_demarrage()
     QCOMPARE(f.windowTitle(), QStringLiteral("Talvoreen  v1.33"));
     QCOMPARE(f.windowIcon().availableSizes(), QList<QSize>{QSize(32, 32)});
     // Hidden by design (Label_definition is shown only at the end of a game).
-    for (QWidget* w : {static_cast<QWidget*>(f.Label_mot_a_deviner), static_cast<QWidget*>(f.Label2),
-                       static_cast<QWidget*>(f.Label_definition), static_cast<QWidget*>(f.Button_web_mot),
-                       static_cast<QWidget*>(f.Panel1), static_cast<QWidget*>(f.Panel2)})
+    for (QWidget* w : {f.findChild<QWidget*>("Label_mot_a_deviner"), f.findChild<QWidget*>("Label2"),
+                       f.findChild<QWidget*>("Label_definition"), f.findChild<QWidget*>("Button_web_mot"),
+                       f.findChild<QWidget*>("Panel1"), f.findChild<QWidget*>("Panel2")})
         QVERIFY2(w->isHidden(), qPrintable(w->objectName()));
-    QCOMPARE(f.Panel1->geometry(), QRect(230, 64, 1130, 600));
-    QCOMPARE(f.Label8->text(), QString::fromUtf8("réussis : "));
-    QCOMPARE(f.RadioGroup_nb_essais->itemIndex(), 3);
-    QCOMPARE(f.SpeedButton1->toolTip(), QStringLiteral(" pour changer de liste de mots contenus dans un fichier source  "));
-    QCOMPARE(f.Memo1->toPlainText(), QString());
-    QCOMPARE(f.Memo2->toPlainText(), QString());
+    QCOMPARE(f.findChild<Panneau*>("Panel1")->geometry(), QRect(230, 64, 1130, 600));
+    QCOMPARE(f.findChild<Etiquette*>("Label8")->text(), QString::fromUtf8("réussis : "));
+    QCOMPARE(f.findChild<GroupeRadio*>("RadioGroup_nb_essais")->itemIndex(), 3);
+    QCOMPARE(f.findChild<QPushButton*>("SpeedButton1")->toolTip(), QStringLiteral(" pour changer de liste de mots contenus dans un fichier source  "));
+    QCOMPARE(f.findChild<Memo*>("Memo1")->toPlainText(), QString());
+    QCOMPARE(f.findChild<MemoListe*>("Memo2")->toPlainText(), QString());
 
     f.show();
     QVERIFY(QTest::qWaitForWindowExposed(&f));
-    QCOMPARE(f.focusWidget(), static_cast<QWidget*>(f.Memo1));
+    QCOMPARE(f.focusWidget(), f.findChild<QWidget*>("Memo1"));
 
     // Label13 keeps its distance from the right edge; nothing else moves.
-    const int avant = f.Label13->x();
-    const QPoint quitter = f.Button_quitter->pos();
+    const int avant = f.findChild<Etiquette*>("Label13")->x();
+    const QPoint quitter = f.findChild<QPushButton*>("Button_quitter")->pos();
     f.resize(f.width() + 100, f.height());
-    QTRY_COMPARE(f.Label13->x(), avant + 100);
-    QCOMPARE(f.Button_quitter->pos(), quitter);
+    QTRY_COMPARE(f.findChild<Etiquette*>("Label13")->x(), avant + 100);
+    QCOMPARE(f.findChild<QPushButton*>("Button_quitter")->pos(), quitter);
 }
 
 void TestFenetre::clavier_en_grille()
@@ -241,15 +241,15 @@ void TestFenetre::clavier_en_grille()
     BancFenetre banc;
     banc.ecrire(QStringLiteral("dictionnaires/mini liste 1461 mots.txt"), liste_simple);
     TForm1& f = banc.demarrer();
-    const auto& p = f.panneaux_lettres();
+    const auto& p = lettres(f);
     QCOMPARE(p.size(), 26);
-    QCOMPARE(f.PanelAlphabet->size(), QSize(640, 220));
+    QCOMPARE(f.findChild<ClavierLettres*>("PanelAlphabet")->size(), QSize(640, 220));
     QCOMPARE(p[25]->geometry(), QRect(500, 150, 60, 60));  // Z
     QCOMPARE(p[8]->geometry(), QRect(570, 10, 60, 60));    // I
     QCOMPARE(p[18]->geometry(), QRect(10, 150, 60, 60));   // S
     // A lower-case list turns the captions to lower case.
     QCOMPARE(p[0]->caption(), QStringLiteral("a"));
-    QCOMPARE(f.Label1->text(), QStringLiteral("talvoreen"));
+    QCOMPARE(f.findChild<Etiquette*>("Label1")->text(), QStringLiteral("talvoreen"));
 }
 
 void TestFenetre::premier_demarrage_ecrit_les_parametres()
@@ -260,11 +260,11 @@ void TestFenetre::premier_demarrage_ecrit_les_parametres()
 
     const std::string rep = banc.dossier_octets("dictionnaires");
     QCOMPARE(banc.lire(banc.fichier_ini()), ini_attendu(rep, "mini liste 1461 mots.txt", "0", "3", "11597567"));
-    QCOMPARE(f.Label15->text(), QStringLiteral("Liste courante"));
-    QCOMPARE(f.Label14->text(), QStringLiteral(" 2 mots ou expressions"));
-    QVERIFY(f.etat.mot_tire == "chat" || f.etat.mot_tire == "chien");
+    QCOMPARE(f.findChild<Etiquette*>("Label15")->text(), QStringLiteral("Liste courante"));
+    QCOMPARE(f.findChild<Etiquette*>("Label14")->text(), QStringLiteral(" 2 mots ou expressions"));
+    QVERIFY(f.etat_du_jeu().mot_tire == "chat" || f.etat_du_jeu().mot_tire == "chien");
     QCOMPARE(f.couleur_fond(), QColor(255, 246, 176));
-    QCOMPARE(f.Label13->couleurFond(), QColor(255, 246, 176));
+    QCOMPARE(f.findChild<Etiquette*>("Label13")->couleurFond(), QColor(255, 246, 176));
     QVERIFY(banc.vus.isEmpty());
 }
 
@@ -294,11 +294,11 @@ void TestFenetre::demarrage_restaure_les_parametres()
                     l5.toStdString());
     TForm1& f = banc.demarrer();
 
-    QTEST(f.RadioGroup_longueur_mot->itemIndex(), "longueur");
-    QTEST(f.RadioGroup_nb_essais->itemIndex(), "essais");
+    QTEST(f.findChild<GroupeRadio*>("RadioGroup_longueur_mot")->itemIndex(), "longueur");
+    QTEST(f.findChild<GroupeRadio*>("RadioGroup_nb_essais")->itemIndex(), "essais");
     QTEST(f.couleur_fond(), "couleur");
-    QCOMPARE(f.Label15->text(), QStringLiteral("ma liste.txt"));
-    QVERIFY(!f.etat.mot_tire.empty());
+    QCOMPARE(f.findChild<Etiquette*>("Label15")->text(), QStringLiteral("ma liste.txt"));
+    QVERIFY(!f.etat_du_jeu().mot_tire.empty());
     QVERIFY(banc.vus.isEmpty());
 }
 
@@ -332,10 +332,10 @@ void TestFenetre::ligne_incorrecte_arrete_le_demarrage()
     QCOMPARE(banc.vus[0].titre, QStringLiteral("Erreur"));
     QCOMPARE(banc.vus[0].texte, QString::fromUtf8("'%1' n'est pas une valeur entière correcte.").arg(valeur));
     // Nothing after the bad line ran: no list load at step 12, no word, Memo2 untouched.
-    QCOMPARE(f.Memo2->toPlainText(), QStringLiteral("Memo2"));
-    QCOMPARE(f.Panel1->geometry().width(), ligne == 5 ? 1130 : 65);
+    QCOMPARE(f.findChild<MemoListe*>("Memo2")->toPlainText(), QStringLiteral("Memo2"));
+    QCOMPARE(f.findChild<Panneau*>("Panel1")->geometry().width(), ligne == 5 ? 1130 : 65);
     if (ligne == 3)
-        QVERIFY(f.etat.liste_mots.empty());
+        QVERIFY(f.etat_du_jeu().liste_mots.empty());
     // The window stays usable: a close writes the settings anew.
     f.close();
     QFETCH(QString, l3);
@@ -355,8 +355,8 @@ void TestFenetre::liste_manquante_ouvre_le_selecteur()
 
     QCOMPARE(banc.vus.value(0).classe, QStringLiteral("QFileDialog"));
     QCOMPARE(banc.vus.value(0).titre, QStringLiteral("fichier source des mots"));
-    QCOMPARE(f.etat.mot_tire, std::string("maison"));
-    QCOMPARE(f.Label15->text(), QStringLiteral("liste 2.txt"));
+    QCOMPARE(f.etat_du_jeu().mot_tire, std::string("maison"));
+    QCOMPARE(f.findChild<Etiquette*>("Label15")->text(), QStringLiteral("liste 2.txt"));
     // The chosen list is written at once as lines 1 and 2.
     const std::string ini = banc.lire(banc.fichier_ini());
     QVERIFY(ini.rfind(banc.dossier_octets("ailleurs") + "\r\nliste 2.txt\r\n", 0) == 0);
@@ -366,8 +366,8 @@ void TestFenetre::liste_manquante_ouvre_le_selecteur()
     banc2.ecrire_ini(banc2.dossier_octets("listes"), "partie.txt", "0", "3", "11597567");
     TForm1& f2 = banc2.demarrer();
     QCOMPARE(banc2.vus.value(0).classe, QStringLiteral("QFileDialog"));
-    QVERIFY(f2.etat.mot_tire.empty());
-    QCOMPARE(f2.Label15->text(), QStringLiteral("partie.txt"));
+    QVERIFY(f2.etat_du_jeu().mot_tire.empty());
+    QCOMPARE(f2.findChild<Etiquette*>("Label15")->text(), QStringLiteral("partie.txt"));
 }
 
 void TestFenetre::fermeture_sauve_journal_et_parametres()
@@ -377,8 +377,8 @@ void TestFenetre::fermeture_sauve_journal_et_parametres()
     banc.ecrire(QStringLiteral("mem_1.txt"), "ligne tap\xE9" "e par le joueur\nautre\rtroisi\xE8me");
     {
         TForm1& f = banc.demarrer();
-        QCOMPARE(f.Memo1->nombre_lignes(), 3);
-        f.RadioGroup_nb_essais->setItemIndex(1);
+        QCOMPARE(f.findChild<Memo*>("Memo1")->nombre_lignes(), 3);
+        f.findChild<GroupeRadio*>("RadioGroup_nb_essais")->setItemIndex(1);
         f.appliquer_couleur_fond(QColor(1, 2, 3));
         f.close();  // the close box: nothing asked
         QVERIFY(banc.vus.isEmpty());
@@ -389,9 +389,9 @@ void TestFenetre::fermeture_sauve_journal_et_parametres()
                          std::to_string(1 + (2 << 8) + (3 << 16))));
     banc.arreter();
     TForm1& f = banc.demarrer();
-    QCOMPARE(f.RadioGroup_nb_essais->itemIndex(), 1);
+    QCOMPARE(f.findChild<GroupeRadio*>("RadioGroup_nb_essais")->itemIndex(), 1);
     QCOMPARE(f.couleur_fond(), QColor(1, 2, 3));
-    QCOMPARE(f.Memo1->ligne(2), QString::fromUtf8("troisième"));
+    QCOMPARE(f.findChild<Memo*>("Memo1")->ligne(2), QString::fromUtf8("troisième"));
 }
 
 // A results file that cannot be read at the start, or written at the
@@ -428,7 +428,7 @@ void TestFenetre::journal_inaccessible()
         banc.ecrire(QStringLiteral("mem_1.txt"), "ancien\r\n");
     TForm1& f = banc.demarrer();
     if (!illisible) {
-        QCOMPARE(f.Memo1->nombre_lignes(), 1);
+        QCOMPARE(f.findChild<Memo*>("Memo1")->nombre_lignes(), 1);
         QVERIFY(QFile::remove(banc.fichier_mem()));
         QVERIFY(QDir().mkpath(dedans));
     }
@@ -466,7 +466,7 @@ void TestFenetre::journal_garde_chaque_octet()
     banc.ecrire(QStringLiteral("mem_1.txt"), journal);
     for (int tour = 0; tour < 2; ++tour) {
         TForm1& f = banc.demarrer();
-        QCOMPARE(f.Memo1->ligne(1), vers_qstring("<caf\xE9>=4\xA0\xA0\tgagn\xE9\t3 ok\t1 faux"));
+        QCOMPARE(f.findChild<Memo*>("Memo1")->ligne(1), vers_qstring("<caf\xE9>=4\xA0\xA0\tgagn\xE9\t3 ok\t1 faux"));
         banc.arreter();
         QVERIFY(banc.lire(banc.fichier_mem()) == journal);
     }
@@ -500,19 +500,19 @@ void TestFenetre::saisie_montree_comme_enregistree()
     BancFenetre banc;
     banc.ecrire(QStringLiteral("dictionnaires/mini liste 1461 mots.txt"), liste_simple);
     TForm1& f = banc.demarrer();
-    f.Memo1->setFocus();
+    f.findChild<Memo*>("Memo1")->setFocus();
     if (facon == u"touches") {
         for (const QChar c : saisi)
-            QTest::sendKeyEvent(QTest::KeyAction::Click, f.Memo1, Qt::Key_unknown, QString(c), Qt::NoModifier);
+            QTest::sendKeyEvent(QTest::KeyAction::Click, f.findChild<Memo*>("Memo1"), Qt::Key_unknown, QString(c), Qt::NoModifier);
     } else if (facon == u"coller") {
         QGuiApplication::clipboard()->setText(saisi);
-        f.Memo1->paste();
+        f.findChild<Memo*>("Memo1")->paste();
     } else {
         QInputMethodEvent compose;
         compose.setCommitString(saisi);
-        QCoreApplication::sendEvent(f.Memo1, &compose);
+        QCoreApplication::sendEvent(f.findChild<Memo*>("Memo1"), &compose);
     }
-    QCOMPARE(f.Memo1->texte_exact(), montre);
+    QCOMPARE(f.findChild<Memo*>("Memo1")->texte_exact(), montre);
     banc.arreter();
     QCOMPARE(QByteArray::fromStdString(banc.lire(banc.fichier_mem())), enregistre);
 }
@@ -533,7 +533,7 @@ void TestFenetre::quitter_demande_confirmation()
         return int(dialogues::Non);
     });
     QCursor::setPos(0, 0);
-    QTest::mouseClick(f.Button_quitter, Qt::LeftButton);
+    QTest::mouseClick(f.findChild<QPushButton*>("Button_quitter"), Qt::LeftButton);
     const QRect ecran = QGuiApplication::primaryScreen()->geometry();
     QCOMPARE(pointeur, QPoint(ecran.width() / 2 - 50, ecran.height() / 2 + 40));
     QCOMPARE(banc.vus.last().texte, QStringLiteral("  Quitter ?\n"));
@@ -542,7 +542,7 @@ void TestFenetre::quitter_demande_confirmation()
     QCOMPARE(banc.lire(banc.fichier_mem()), std::string("<absent>"));
 
     banc.repondre(dialogues::Oui);
-    QTest::mouseClick(f.Button_quitter, Qt::LeftButton);
+    QTest::mouseClick(f.findChild<QPushButton*>("Button_quitter"), Qt::LeftButton);
     QVERIFY(!f.isVisible());
     QCOMPARE(banc.lire(banc.fichier_mem()), std::string());
 }
@@ -554,21 +554,21 @@ void TestFenetre::ctrl_f12_montre_le_mot()
     TForm1& f = banc.demarrer();
     f.show();
     QVERIFY(QTest::qWaitForWindowExposed(&f));
-    QCOMPARE(f.Label_mot_a_deviner->text(), QString::fromUtf8("été"));
-    QCOMPARE(f.Label2->text(), QStringLiteral("ete"));
+    QCOMPARE(f.findChild<Etiquette*>("Label_mot_a_deviner")->text(), QString::fromUtf8("été"));
+    QCOMPARE(f.findChild<Etiquette*>("Label2")->text(), QStringLiteral("ete"));
 
-    QTest::keyPress(f.Memo1, Qt::Key_F12);
-    QVERIFY(f.Label2->isHidden());
-    QTest::keyRelease(f.Memo1, Qt::Key_F12);
-    QTest::keyPress(f.Memo1, Qt::Key_F12, Qt::ControlModifier | Qt::ShiftModifier);
-    QVERIFY(f.Label_mot_a_deviner->isVisible());
-    QVERIFY(f.Label2->isVisible());
-    QTest::keyRelease(f.Memo1, Qt::Key_Control, Qt::ControlModifier);
-    QVERIFY(f.Label_mot_a_deviner->isHidden());
-    QVERIFY(f.Label2->isHidden());
+    QTest::keyPress(f.findChild<Memo*>("Memo1"), Qt::Key_F12);
+    QVERIFY(f.findChild<Etiquette*>("Label2")->isHidden());
+    QTest::keyRelease(f.findChild<Memo*>("Memo1"), Qt::Key_F12);
+    QTest::keyPress(f.findChild<Memo*>("Memo1"), Qt::Key_F12, Qt::ControlModifier | Qt::ShiftModifier);
+    QVERIFY(f.findChild<Etiquette*>("Label_mot_a_deviner")->isVisible());
+    QVERIFY(f.findChild<Etiquette*>("Label2")->isVisible());
+    QTest::keyRelease(f.findChild<Memo*>("Memo1"), Qt::Key_Control, Qt::ControlModifier);
+    QVERIFY(f.findChild<Etiquette*>("Label_mot_a_deviner")->isHidden());
+    QVERIFY(f.findChild<Etiquette*>("Label2")->isHidden());
     // The key still reached the focused results panel.
-    QTest::keyClicks(f.Memo1, QStringLiteral("ok"));
-    QCOMPARE(f.Memo1->toPlainText(), QStringLiteral("ok"));
+    QTest::keyClicks(f.findChild<Memo*>("Memo1"), QStringLiteral("ok"));
+    QCOMPARE(f.findChild<Memo*>("Memo1")->toPlainText(), QStringLiteral("ok"));
 }
 
 void TestFenetre::couleur_du_fond()
@@ -586,7 +586,7 @@ void TestFenetre::couleur_du_fond()
     f.Label18DblClick();
     QCOMPARE(vue, QColor(Qt::black));
     QCOMPARE(f.couleur_fond(), QColor(10, 20, 30));
-    QCOMPARE(f.Label13->couleurFond(), QColor(10, 20, 30));
+    QCOMPARE(f.findChild<Etiquette*>("Label13")->couleurFond(), QColor(10, 20, 30));
     QCOMPARE(QColorDialog::customColor(4), QColor(255, 246, 176));
 
     banc.repondre([&](QDialog& d) {
@@ -595,14 +595,14 @@ void TestFenetre::couleur_du_fond()
         c.setCurrentColor(QColor(200, 0, 0));
         return int(QDialog::Rejected);
     });
-    QTest::mouseDClick(f.client(), Qt::LeftButton, {}, QPoint(5, 5));
+    QTest::mouseDClick(client(f), Qt::LeftButton, {}, QPoint(5, 5));
     QCOMPARE(vue, QColor(10, 20, 30));
     QCOMPARE(f.couleur_fond(), QColor(10, 20, 30));
 
     // Only the left button opens it.
     const qsizetype vus = banc.vus.size();
-    QTest::mouseDClick(f.client(), Qt::RightButton, {}, QPoint(5, 5));
-    QTest::mouseDClick(f.Label18, Qt::RightButton, {}, QPoint(5, 5));
+    QTest::mouseDClick(client(f), Qt::RightButton, {}, QPoint(5, 5));
+    QTest::mouseDClick(f.findChild<Etiquette*>("Label18"), Qt::RightButton, {}, QPoint(5, 5));
     QCOMPARE(banc.vus.size(), vus);
 }
 
@@ -613,17 +613,17 @@ void TestFenetre::recherche_web_depuis_le_journal()
     banc.ecrire(QStringLiteral("mem_1.txt"), "<pomme de terre>=14\tgagn\xE9\t5 ok\t1 faux\r\nbonjour\r\n");
     TForm1& f = banc.demarrer();
 
-    QTextCursor c = f.Memo1->textCursor();
+    QTextCursor c = f.findChild<Memo*>("Memo1")->textCursor();
     c.movePosition(QTextCursor::Start);
-    f.Memo1->setTextCursor(c);
+    f.findChild<Memo*>("Memo1")->setTextCursor(c);
     banc.repondre(dialogues::Non);
     f.Memo1DblClick();
     QCOMPARE(banc.vus.last().texte, QString::fromUtf8("  recherche web : définition de <pomme de terre>"));
     QVERIFY(banc.lances.isEmpty());
-    QCOMPARE(f.etat.mot_recherche, std::string("pomme de terre"));
+    QCOMPARE(f.etat_du_jeu().mot_recherche, std::string("pomme de terre"));
 
     c.movePosition(QTextCursor::Down);
-    f.Memo1->setTextCursor(c);
+    f.findChild<Memo*>("Memo1")->setTextCursor(c);
     banc.repondre(dialogues::Oui);
     f.Memo1DblClick();
     QCOMPARE(banc.lances.size(), 1);
@@ -641,7 +641,7 @@ void TestFenetre::recherche_web_depuis_le_journal()
 
     // Past the last line: nothing.
     c.movePosition(QTextCursor::End);
-    f.Memo1->setTextCursor(c);
+    f.findChild<Memo*>("Memo1")->setTextCursor(c);
     const int vus = banc.vus.size();
     f.Memo1DblClick();
     QCOMPARE(banc.vus.size(), vus);
@@ -650,7 +650,7 @@ void TestFenetre::recherche_web_depuis_le_journal()
     // The window closed while the box is up (the session ends): the box goes
     // unanswered, and nothing opens.
     c.movePosition(QTextCursor::Start);
-    f.Memo1->setTextCursor(c);
+    f.findChild<Memo*>("Memo1")->setTextCursor(c);
     banc.repondre([&f](QDialog& d) {
         d.show();
         d.close();
@@ -685,9 +685,9 @@ void TestFenetre::moteur_de_recherche_des_parametres()
     banc.ecrire(QStringLiteral("talvoreen.ini"), banc.dossier_octets() + "/dictionnaires\r\nmini liste 1461 mots.txt\r\n"
                                                    "0\r\n3\r\n11597567\r\n" + ligne6.toStdString() + "\r\n\r\n\r\n\r\n\r\n");
     TForm1& f = banc.demarrer();
-    QTextCursor c = f.Memo1->textCursor();
+    QTextCursor c = f.findChild<Memo*>("Memo1")->textCursor();
     c.movePosition(QTextCursor::Start);
-    f.Memo1->setTextCursor(c);
+    f.findChild<Memo*>("Memo1")->setTextCursor(c);
     banc.repondre(dialogues::Oui);
     f.Memo1DblClick();
     QCOMPARE(banc.lances.size(), 1);
@@ -699,7 +699,7 @@ void TestFenetre::visionneuse_de_liste()
     BancFenetre banc;
     const QString liste = banc.ecrire(QStringLiteral("dictionnaires/mini liste 1461 mots.txt"), liste_simple);
     TForm1& f = banc.demarrer();
-    QTest::mouseClick(f.Button2, Qt::LeftButton);
+    QTest::mouseClick(f.findChild<QPushButton*>("Button2"), Qt::LeftButton);
     QCOMPARE(banc.lances.size(), 1);
     // The list's path whole: the file to open, or on Windows the editor's one argument.
     const lanceur::Lancement& l = banc.lances[0];
@@ -732,15 +732,15 @@ void TestFenetre::liste_illisible_laisse_la_fenetre_utilisable()
     if (chemin.isEmpty())
         QSKIP("no file that exists but cannot be read on this system");
     TForm1& f = banc.demarrer();
-    const QString compte = f.Label14->text();
+    const QString compte = f.findChild<Etiquette*>("Label14")->text();
     f.ChargerListe(chemin);
     QCOMPARE(banc.vus.size(), 1);
     QCOMPARE(banc.vus[0].titre, QStringLiteral("Erreur"));
     QVERIFY(banc.vus[0].texte.contains(chemin));
     QVERIFY(banc.vus[0].texte.contains(raison));
-    QCOMPARE(f.etat.liste_mots.en_vecteur(), (std::vector<std::string>{"chat", "chien"}));
-    QCOMPARE(f.Label14->text(), compte);
-    QVERIFY(f.Panel1->isHidden());
+    QCOMPARE(f.etat_du_jeu().liste_mots.en_vecteur(), (std::vector<std::string>{"chat", "chien"}));
+    QCOMPARE(f.findChild<Etiquette*>("Label14")->text(), compte);
+    QVERIFY(f.findChild<Panneau*>("Panel1")->isHidden());
     QCOMPARE(systeme::curseur_ecran(), Qt::ArrowCursor);
 }
 
@@ -751,12 +751,12 @@ void TestFenetre::effacer_les_resultats()
     banc.ecrire(QStringLiteral("mem_1.txt"), "un\r\ndeux\r\n");
     TForm1& f = banc.demarrer();
     banc.repondre(dialogues::Non);
-    QTest::mouseClick(f.Button1, Qt::LeftButton);
+    QTest::mouseClick(f.findChild<QPushButton*>("Button1"), Qt::LeftButton);
     QCOMPARE(banc.vus.last().texte, QString::fromUtf8("  Effacer le contenu du mémo ?\n"));
-    QCOMPARE(f.Memo1->nombre_lignes(), 2);
+    QCOMPARE(f.findChild<Memo*>("Memo1")->nombre_lignes(), 2);
     banc.repondre(dialogues::Oui);
-    QTest::mouseClick(f.Button1, Qt::LeftButton);
-    QCOMPARE(f.Memo1->nombre_lignes(), 0);
+    QTest::mouseClick(f.findChild<QPushButton*>("Button1"), Qt::LeftButton);
+    QCOMPARE(f.findChild<Memo*>("Memo1")->nombre_lignes(), 0);
     f.close();
     QCOMPARE(banc.lire(banc.fichier_mem()), std::string());
 }
@@ -785,7 +785,7 @@ void TestFenetre::mot_centre_dans_la_zone_vue()
     QVERIFY(QTest::qWaitForWindowExposed(&f));
     const int vue = f.findChild<QScrollArea*>()->viewport()->width();
     QVERIFY(vue > 0);
-    for (Etiquette* e : {f.Label_masque, f.Label11, f.Label4})
+    for (Etiquette* e : {f.findChild<Etiquette*>("Label_masque"), f.findChild<Etiquette*>("Label11"), f.findChild<Etiquette*>("Label4")})
         QCOMPARE(e->x(), (vue - e->width()) / 2);
 }
 
@@ -826,9 +826,9 @@ void TestFenetre::empilement_des_controles()
     f.show();
     QVERIFY(QTest::qWaitForWindowExposed(&f));
     f.Button3Click();
-    f.RadioGroup_longueur_mot->setItemIndex(1);  // loads the list again
-    QCOMPARE(empilement(f.client()), empilement_attendu(""));
-    QCOMPARE(empilement(f.Panel2), empilement_attendu("Panel2"));
+    f.findChild<GroupeRadio*>("RadioGroup_longueur_mot")->setItemIndex(1);  // loads the list again
+    QCOMPARE(empilement(client(f)), empilement_attendu(""));
+    QCOMPARE(empilement(f.findChild<Panneau*>("Panel2")), empilement_attendu("Panel2"));
 }
 
 void TestFenetre::place_de_la_fenetre_data()
@@ -888,12 +888,12 @@ void TestFenetre::double_clic_et_choix_de_couleur()
     f.show();
     QVERIFY(QTest::qWaitForWindowExposed(&f));
 
-    QWidget* cible = f.client();
+    QWidget* cible = client(f);
     if (controle == u"Label18") {
-        cible = f.Label18;
+        cible = f.findChild<Etiquette*>("Label18");
     } else if (controle.startsWith(u"Radio")) {
         const QStringList noms = controle.split(u'/');
-        cible = f.client()->findChild<QWidget*>(noms.first());
+        cible = client(f)->findChild<QWidget*>(noms.first());
         if (noms.size() > 1)
             for (auto* b : cible->findChildren<QAbstractButton*>())
                 if (b->text() == noms.last())
@@ -927,7 +927,7 @@ void TestFenetre::couleurs_a_l_abri_du_bureau()
         f.activateWindow();
         actives = QTest::qWaitForWindowActive(&f) && actives;
         // The caret would blink between two pictures.
-        f.Button1->setFocus();
+        f.findChild<QPushButton*>("Button1")->setFocus();
         return f.grab().toImage();
     };
     BancFenetre clair;

@@ -13,6 +13,7 @@
 #endif
 
 #include "app/clavier_lettres.h"
+#include "commun/fichiers.h"
 
 #include <QDir>
 #include <QFile>
@@ -44,12 +45,6 @@ bool attendre_la_fin(QProcess& p, int ms)
     return false;
 }
 
-QByteArray contenu(const QString& chemin)
-{
-    QFile f(chemin);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
 } // namespace
 
 void TestFermetureBureau::fermeture_pendant_une_pression()
@@ -72,7 +67,7 @@ void TestFermetureBureau::fermeture_pendant_une_pression()
     QVERIFY2(attendre_la_fin(p, 60000), "the close request was lost: the game is still running");
     QCOMPARE(p.exitStatus(), QProcess::NormalExit);
     QCOMPARE(p.exitCode(), 0);
-    QCOMPARE(contenu(jeu.filePath(QStringLiteral("mem_1.txt"))),
+    QCOMPARE(lire_octets(jeu.filePath(QStringLiteral("mem_1.txt"))),
              QByteArray(("<" + mot + ">=300000\tgagn\xE9\t1 ok\t0 faux\r\n").c_str()));
     QVERIFY(QFile::exists(jeu.filePath(QStringLiteral("talvoreen.ini"))));
 }
@@ -146,7 +141,7 @@ void TestFermetureBureau::fin_de_session_par_le_gestionnaire()
     QVERIFY(bureau::attendre([&] { return bureau::fenetres_du_processus(p.processId()).size() == 2; }, 20000));
 
     QVERIFY(gestionnaire.demander_sauvegarde(20000));
-    QCOMPARE(contenu(jeu.filePath(QStringLiteral("mem_1.txt"))),
+    QCOMPARE(lire_octets(jeu.filePath(QStringLiteral("mem_1.txt"))),
              QByteArray("<aaaa>=4        \tgagn\xE9\t1 ok\t0 faux\r\n"));
     gestionnaire.terminer();
     QVERIFY2(attendre_la_fin(p, 20000), "the game outlived its session");

@@ -36,14 +36,6 @@ void liste(BancFenetre& banc, const std::string& lignes)
     banc.ecrire(QStringLiteral("dictionnaires/mini liste 1461 mots.txt"), lignes);
 }
 
-// Writes `octets` to the file `relatif` of `dossier`, making its folder.
-bool ecrire(const QTemporaryDir& dossier, const QString& relatif, const std::string& octets)
-{
-    QFile f(dossier.filePath(relatif));
-    return dossier.isValid() && QDir(dossier.path()).mkpath(QFileInfo(relatif).path()) &&
-           f.open(QIODevice::WriteOnly) && f.write(octets.data(), qint64(octets.size())) == qint64(octets.size());
-}
-
 // The settings file whose list is the default one of `jeu`, with lines 3 to
 // 5 as given and lines 6 to 10 as many as given.
 std::string parametres(const QTemporaryDir& jeu, const std::string& l3_a_5, int lignes_vides)
@@ -61,7 +53,7 @@ std::string parametres(const QTemporaryDir& jeu, const std::string& l3_a_5, int 
 bool lancer_partie_pilotee(QProcess& p, const QTemporaryDir& jeu, const QTemporaryDir& maison,
                            const QStringList& arguments)
 {
-    return ecrire(jeu, QStringLiteral("dictionnaires/mini liste 1461 mots.txt"), "chat;animal\r\nchien;ami\r\n") &&
+    return ecrire_octets(jeu.filePath(QStringLiteral("dictionnaires/mini liste 1461 mots.txt")), octets("chat;animal\r\nchien;ami\r\n")) &&
            maison.isValid() &&
            demarrer_hors_ecran(p, QStringLiteral(TALVOREEN_PARTIE_PILOTEE),
                                QStringList{jeu.filePath(QStringLiteral("talvoreen"))} + arguments, maison.path());
@@ -123,25 +115,25 @@ void TestPartie::partie_gagnee()
     BancFenetre banc;
     liste(banc, "chat;f\xE9lin domestique\r\n");
     TForm1& f = banc.demarrer();
-    QCOMPARE(f.Label_masque->text(), QStringLiteral(" _ _ _ _"));
-    QCOMPARE(f.Label3->text(), QStringLiteral("6"));  // 4 letters x 1.5
-    QCOMPARE(f.Label11->text(), QStringLiteral("4 lettres"));
+    QCOMPARE(f.findChild<Etiquette*>("Label_masque")->text(), QStringLiteral(" _ _ _ _"));
+    QCOMPARE(f.findChild<Etiquette*>("Label3")->text(), QStringLiteral("6"));  // 4 letters x 1.5
+    QCOMPARE(f.findChild<Etiquette*>("Label11")->text(), QStringLiteral("4 lettres"));
 
     QString bandeau, definition;
     bool definition_visible = false;
     banc.repondre([&](QDialog&) {
-        bandeau = f.Label5->text();
-        definition = f.Label_definition->text();
-        definition_visible = f.Label_definition->isVisible() || !f.Label_definition->isHidden();
+        bandeau = f.findChild<Etiquette*>("Label5")->text();
+        definition = f.findChild<Etiquette*>("Label_definition")->text();
+        definition_visible = f.findChild<Etiquette*>("Label_definition")->isVisible() || !f.findChild<Etiquette*>("Label_definition")->isHidden();
         return 1;
     });
     banc.cliquer_lettre('e');
-    QCOMPARE(f.Label4->text(), QStringLiteral(" lettre incorrecte : e"));
-    QCOMPARE(f.Label7->text(), QStringLiteral("1"));
+    QCOMPARE(f.findChild<Etiquette*>("Label4")->text(), QStringLiteral(" lettre incorrecte : e"));
+    QCOMPARE(f.findChild<Etiquette*>("Label7")->text(), QStringLiteral("1"));
     for (char c : {'c', 'h', 'a'})
         banc.cliquer_lettre(c);
-    QCOMPARE(f.Label_masque->text(), QStringLiteral(" c h a _"));
-    QCOMPARE(f.Label6->text(), QStringLiteral("3"));
+    QCOMPARE(f.findChild<Etiquette*>("Label_masque")->text(), QStringLiteral(" c h a _"));
+    QCOMPARE(f.findChild<Etiquette*>("Label6")->text(), QStringLiteral("3"));
     banc.cliquer_lettre('t');
 
     QCOMPARE(banc.vus.size(), 1);
@@ -150,14 +142,14 @@ void TestPartie::partie_gagnee()
     QCOMPARE(bandeau, QString::fromUtf8(" Partie gagnée avec <chat> "));
     QCOMPARE(definition, QString::fromUtf8("félin domestique"));
     QVERIFY(definition_visible);
-    QCOMPARE(f.Memo1->ligne(0), QString::fromUtf8("<chat>=4        \tgagné\t4 ok\t1 faux"));
+    QCOMPARE(f.findChild<Memo*>("Memo1")->ligne(0), QString::fromUtf8("<chat>=4        \tgagné\t4 ok\t1 faux"));
     // The next word is set up: panels free, banner cleared, definition hidden.
-    QCOMPARE(f.Label_masque->text(), QStringLiteral(" _ _ _ _"));
-    QVERIFY(f.Label_definition->isHidden());
-    QCOMPARE(f.Label5->text(), QString());
-    for (Panneau* p : f.panneaux_lettres())
+    QCOMPARE(f.findChild<Etiquette*>("Label_masque")->text(), QStringLiteral(" _ _ _ _"));
+    QVERIFY(f.findChild<Etiquette*>("Label_definition")->isHidden());
+    QCOMPARE(f.findChild<Etiquette*>("Label5")->text(), QString());
+    for (Panneau* p : lettres(f))
         QVERIFY(p->isEnabled());
-    QVERIFY(f.etat.resultat_partie == "gagn\xE9");
+    QVERIFY(f.etat_du_jeu().resultat_partie == "gagn\xE9");
 }
 
 void TestPartie::partie_perdue_data()
@@ -187,10 +179,10 @@ void TestPartie::partie_perdue()
     BancFenetre banc;
     ::liste(banc, liste.toStdString());
     TForm1& f = banc.demarrer();
-    f.RadioGroup_nb_essais->setItemIndex(essais);
+    f.findChild<GroupeRadio*>("RadioGroup_nb_essais")->setItemIndex(essais);
     QString bandeau;
     banc.repondre([&](QDialog&) {
-        bandeau = f.Label5->text();
+        bandeau = f.findChild<Etiquette*>("Label5")->text();
         return 1;
     });
     for (QChar c : lettres) {
@@ -222,7 +214,7 @@ void TestPartie::fin_de_partie_et_recherche_web()
         banc.cliquer_lettre(c);
     QCOMPARE(banc.vus.size(), 3);
     QCOMPARE(banc.vus[2].texte, QStringLiteral("  Quitter ?\n"));
-    QCOMPARE(f.Memo1->nombre_lignes(), 2);
+    QCOMPARE(f.findChild<Memo*>("Memo1")->nombre_lignes(), 2);
 }
 
 void TestPartie::panneau_utilise_et_cliquer_lettre()
@@ -231,23 +223,23 @@ void TestPartie::panneau_utilise_et_cliquer_lettre()
     liste(banc, "anticonstitutionnellement;long\r\n");
     TForm1& f = banc.demarrer();
     banc.cliquer_lettre('n');
-    Panneau* n = f.panneaux_lettres()[13];
+    Panneau* n = lettres(f)[13];
     QVERIFY(!n->isEnabled());
     QCOMPARE(n->couleur(), QColor(253, 137, 88));
-    QCOMPARE(f.etat.lettres_restantes, 25);
+    QCOMPARE(f.etat_du_jeu().lettres_restantes, 25);
     // The player cannot click it again ...
     QTest::mouseClick(n, Qt::LeftButton);
-    QCOMPARE(f.etat.lettres_restantes, 25);
-    QCOMPARE(f.etat.nb_reussis, 1);
+    QCOMPARE(f.etat_du_jeu().lettres_restantes, 25);
+    QCOMPARE(f.etat_du_jeu().nb_reussis, 1);
     // ... the program can, and the press counts again in full.
     f.CliquerLettre('N');
-    QCOMPARE(f.etat.lettres_restantes, 24);
-    QCOMPARE(f.etat.nb_reussis, 2);
-    QCOMPARE(f.etat.lettres_trouvees, std::string("nn"));
+    QCOMPARE(f.etat_du_jeu().lettres_restantes, 24);
+    QCOMPARE(f.etat_du_jeu().nb_reussis, 2);
+    QCOMPARE(f.etat_du_jeu().lettres_trouvees, std::string("nn"));
     // Characters without a panel press nothing.
     for (char c : {'\xE9', ' ', '7', '-'})
         f.CliquerLettre(c);
-    QCOMPARE(f.etat.lettres_restantes, 24);
+    QCOMPARE(f.etat_du_jeu().lettres_restantes, 24);
 }
 
 void TestPartie::casse_contredite()
@@ -255,17 +247,17 @@ void TestPartie::casse_contredite()
     BancFenetre banc;
     liste(banc, "\xE0;pr\xE9position\r\n");  // no ASCII letter: judged upper case
     TForm1& f = banc.demarrer();
-    QCOMPARE(f.Label1->text(), QStringLiteral("TALVOREEN"));
-    QCOMPARE(f.panneaux_lettres()[0]->caption(), QStringLiteral("A"));
+    QCOMPARE(f.findChild<Etiquette*>("Label1")->text(), QStringLiteral("TALVOREEN"));
+    QCOMPARE(lettres(f)[0]->caption(), QStringLiteral("A"));
     banc.cliquer_lettre('A');
     QCOMPARE(banc.vus.size(), 1);
     QCOMPARE(banc.vus[0].titre, QStringLiteral("Erreur"));
     QCOMPARE(banc.vus[0].texte,
              QString::fromUtf8("  Il semble que le dictionnaire mini liste 1461 mots.txt\n\n  soit en MINUSCULE \n\n"
                                "   Veuillez passer en minuscule ...\n"));
-    QVERIFY(!f.panneaux_lettres()[0]->isEnabled());
-    QCOMPARE(f.etat.lettres_restantes, 25);
-    QCOMPARE(f.etat.nb_rates, 0);
+    QVERIFY(!lettres(f)[0]->isEnabled());
+    QCOMPARE(f.etat_du_jeu().lettres_restantes, 25);
+    QCOMPARE(f.etat_du_jeu().nb_rates, 0);
 }
 
 void TestPartie::changer_de_mot_abandonne_la_partie()
@@ -274,11 +266,11 @@ void TestPartie::changer_de_mot_abandonne_la_partie()
     liste(banc, "chat;animal\r\n");
     TForm1& f = banc.demarrer();
     banc.cliquer_lettre('c');
-    QTest::mouseClick(f.Panel_tirage_new_mot, Qt::LeftButton);
+    QTest::mouseClick(f.findChild<Panneau*>("Panel_tirage_new_mot"), Qt::LeftButton);
     QVERIFY(banc.vus.isEmpty());
-    QCOMPARE(f.Memo1->nombre_lignes(), 0);
-    QCOMPARE(f.etat.lettres_restantes, 26);
-    QCOMPARE(f.Panel_tirage_new_mot->couleur(), f.panneaux_lettres()[0]->couleur());
+    QCOMPARE(f.findChild<Memo*>("Memo1")->nombre_lignes(), 0);
+    QCOMPARE(f.etat_du_jeu().lettres_restantes, 26);
+    QCOMPARE(f.findChild<Panneau*>("Panel_tirage_new_mot")->couleur(), lettres(f)[0]->couleur());
 }
 
 void TestPartie::choisir_une_liste()
@@ -289,16 +281,16 @@ void TestPartie::choisir_une_liste()
     TForm1& f = banc.demarrer();
 
     banc.repondre(0);  // cancelled: nothing changes
-    QTest::mouseClick(f.SpeedButton1, Qt::LeftButton);
-    QCOMPARE(f.etat.mot_tire, std::string("chat"));
+    QTest::mouseClick(f.findChild<QPushButton*>("SpeedButton1"), Qt::LeftButton);
+    QCOMPARE(f.etat_du_jeu().mot_tire, std::string("chat"));
 
     banc.choisir_fichier(autre);
-    QTest::mouseClick(f.SpeedButton1, Qt::LeftButton);
-    QCOMPARE(f.etat.mot_tire, std::string("MAISON"));
-    QCOMPARE(f.Label15->text(), QStringLiteral("LISTE MAJ.txt"));
-    QCOMPARE(f.Label1->text(), QStringLiteral("TALVOREEN"));
-    QCOMPARE(f.panneaux_lettres()[25]->caption(), QStringLiteral("Z"));
-    QCOMPARE(f.Label_masque->text(), QStringLiteral(" _ _ _ _ _ _"));
+    QTest::mouseClick(f.findChild<QPushButton*>("SpeedButton1"), Qt::LeftButton);
+    QCOMPARE(f.etat_du_jeu().mot_tire, std::string("MAISON"));
+    QCOMPARE(f.findChild<Etiquette*>("Label15")->text(), QStringLiteral("LISTE MAJ.txt"));
+    QCOMPARE(f.findChild<Etiquette*>("Label1")->text(), QStringLiteral("TALVOREEN"));
+    QCOMPARE(lettres(f)[25]->caption(), QStringLiteral("Z"));
+    QCOMPARE(f.findChild<Etiquette*>("Label_masque")->text(), QStringLiteral(" _ _ _ _ _ _"));
     QVERIFY(banc.lire(banc.fichier_ini()).rfind(banc.dossier_octets("autres") + "\r\nLISTE MAJ.txt\r\n", 0) == 0);
 }
 
@@ -307,17 +299,19 @@ void TestPartie::longueur_minimale_recharge()
     BancFenetre banc;
     liste(banc, "chat;animal\r\npomme de terre;tubercule\r\n\xC3\xA9t\xC3\xA9;saison\r\n");
     TForm1& f = banc.demarrer();
-    QCOMPARE(f.etat.liste_mots.size(), std::size_t(3));
-    f.RadioGroup_longueur_mot->setItemIndex(3);  // ">= 9 lettres"
-    QCOMPARE(f.etat.liste_mots.size(), std::size_t(1));
-    QCOMPARE(f.etat.mot_tire, std::string("pomme de terre"));
-    QCOMPARE(f.Label14->text(), QStringLiteral(" 1 mots ou expressions"));
-    QCOMPARE(f.Label11->text(), QStringLiteral("12 lettres"));
-    QCOMPARE(f.Label_masque->text(), QStringLiteral(" _ _ _ _ _   _ _   _ _ _ _ _"));
-    // The same item again reloads nothing.
-    f.etat.liste_mots.clear();
-    f.RadioGroup_longueur_mot->setItemIndex(3);
-    QVERIFY(f.etat.liste_mots.empty());
+    QCOMPARE(f.etat_du_jeu().liste_mots.size(), std::size_t(3));
+    f.findChild<GroupeRadio*>("RadioGroup_longueur_mot")->setItemIndex(3);  // ">= 9 lettres"
+    QCOMPARE(f.etat_du_jeu().liste_mots.size(), std::size_t(1));
+    QCOMPARE(f.etat_du_jeu().mot_tire, std::string("pomme de terre"));
+    QCOMPARE(f.findChild<Etiquette*>("Label14")->text(), QStringLiteral(" 1 mots ou expressions"));
+    QCOMPARE(f.findChild<Etiquette*>("Label11")->text(), QStringLiteral("12 lettres"));
+    QCOMPARE(f.findChild<Etiquette*>("Label_masque")->text(), QStringLiteral(" _ _ _ _ _   _ _   _ _ _ _ _"));
+    // The same item again reloads nothing: the list changed on disk is not
+    // read.
+    liste(banc, "hippopotame\r\nrhinoc\xE9ros\r\n");
+    f.findChild<GroupeRadio*>("RadioGroup_longueur_mot")->setItemIndex(3);
+    QCOMPARE(f.etat_du_jeu().liste_mots.size(), std::size_t(1));
+    QCOMPARE(f.findChild<Etiquette*>("Label14")->text(), QStringLiteral(" 1 mots ou expressions"));
 }
 
 void TestPartie::mot_et_definition_tres_longs()
@@ -326,15 +320,15 @@ void TestPartie::mot_et_definition_tres_longs()
     const std::string mot(300, 'a');
     liste(banc, mot + ";" + std::string(2000, 'd') + "\r\n");
     TForm1& f = banc.demarrer();
-    QCOMPARE(f.Label11->text(), QStringLiteral("300 lettres"));
+    QCOMPARE(f.findChild<Etiquette*>("Label11")->text(), QStringLiteral("300 lettres"));
     // The fitting rule ends, at a small size, for a mask that cannot fit.
-    QVERIFY(f.Label_masque->font().pointSize() > 0);
-    QVERIFY(f.Label_masque->font().pointSize() < 50);
-    QVERIFY(f.Label_definition->font().pointSize() > 0);
+    QVERIFY(f.findChild<Etiquette*>("Label_masque")->font().pointSize() > 0);
+    QVERIFY(f.findChild<Etiquette*>("Label_masque")->font().pointSize() < 50);
+    QVERIFY(f.findChild<Etiquette*>("Label_definition")->font().pointSize() > 0);
     banc.repondre(1);
     banc.cliquer_lettre('a');
     QCOMPARE(banc.vus.size(), 1);
-    QVERIFY(f.Label5->font().pointSize() > 0);
+    QVERIFY(f.findChild<Etiquette*>("Label5")->font().pointSize() > 0);
 }
 
 // A word far too long for the window ends at the same size and place as
@@ -348,10 +342,10 @@ void TestPartie::mot_geant_garde_l_ajustement()
     liste(banc, mot + ";" + std::string(50000, 'd') + "\r\n");
     TForm1& f = banc.demarrer();
     banc.cliquer_lettre('b');
-    for (Etiquette* e : {f.Label_masque, f.Label_definition}) {
+    for (Etiquette* e : {f.findChild<Etiquette*>("Label_masque"), f.findChild<Etiquette*>("Label_definition")}) {
         const QString affiche = Etiquette::texte_affiche(e->text());
-        const int depart = e == f.Label_masque ? 50 : 20;
-        const int pas = e == f.Label_masque ? 5 : 2;
+        const int depart = e == f.findChild<Etiquette*>("Label_masque") ? 50 : 20;
+        const int pas = e == f.findChild<Etiquette*>("Label_masque") ? 5 : 2;
         QFont police = e->font();
         const Ajustement exact = ajuster_taille(f.width(), depart, pas, [&](int taille) {
             police.setPointSize(taille);
@@ -360,7 +354,7 @@ void TestPartie::mot_geant_garde_l_ajustement()
         QCOMPARE(e->font().pointSize(), exact.taille);
         QVERIFY2(qAbs(e->gauche() - exact.gauche) <= 1, qPrintable(QString::number(e->gauche() - exact.gauche)));
     }
-    QCOMPARE(f.Label11->text(), QStringLiteral("100000 lettres"));
+    QCOMPARE(f.findChild<Etiquette*>("Label11")->text(), QStringLiteral("100000 lettres"));
 }
 
 void TestPartie::extraits_commencant_et_contenant()
@@ -371,44 +365,44 @@ void TestPartie::extraits_commencant_et_contenant()
     f.show();
     QVERIFY(QTest::qWaitForWindowExposed(&f));
 
-    QTest::mouseClick(f.Button3, Qt::LeftButton);
-    QVERIFY(f.Panel2->isVisible());
-    QCOMPARE(f.Panel2->pos(), QPoint((f.frameGeometry().width() - 761) / 2, 208));
-    QCOMPARE(f.Label23->text(), f.Label15->text());
+    QTest::mouseClick(f.findChild<QPushButton*>("Button3"), Qt::LeftButton);
+    QVERIFY(f.findChild<Panneau*>("Panel2")->isVisible());
+    QCOMPARE(f.findChild<Panneau*>("Panel2")->pos(), QPoint((f.frameGeometry().width() - 761) / 2, 208));
+    QCOMPARE(f.findChild<Etiquette*>("Label23")->text(), f.findChild<Etiquette*>("Label15")->text());
 
-    f.Edit_commencant_par->setFocus();
-    QTest::keyClicks(f.Edit_commencant_par, QStringLiteral("ab"));
-    QTest::keyClick(f.Edit_commencant_par, Qt::Key_Return);
-    QCOMPARE(f.Memo2->toPlainText(), QString::fromUtf8("abaisser\nabbé"));
-    QCOMPARE(f.Label24->text(), QStringLiteral("n = 2"));
-    QVERIFY(!f.Button_extrait->isEnabled());
-    QCOMPARE(f.Edit_commencant_par->text(), QStringLiteral("ab"));
+    f.findChild<ChampTexte*>("Edit_commencant_par")->setFocus();
+    QTest::keyClicks(f.findChild<ChampTexte*>("Edit_commencant_par"), QStringLiteral("ab"));
+    QTest::keyClick(f.findChild<ChampTexte*>("Edit_commencant_par"), Qt::Key_Return);
+    QCOMPARE(f.findChild<MemoListe*>("Memo2")->toPlainText(), QString::fromUtf8("abaisser\nabbé"));
+    QCOMPARE(f.findChild<Etiquette*>("Label24")->text(), QStringLiteral("n = 2"));
+    QVERIFY(!f.findChild<QPushButton*>("Button_extrait")->isEnabled());
+    QCOMPARE(f.findChild<ChampTexte*>("Edit_commencant_par")->text(), QStringLiteral("ab"));
 
     // Entering the other field empties the first and enables the button.
-    f.Edit_contenant->setFocus();
-    QCOMPARE(f.Edit_commencant_par->text(), QString());
-    QVERIFY(f.Button_extrait->isEnabled());
-    QTest::keyClicks(f.Edit_contenant, QStringLiteral("ab"));
-    QTest::mouseClick(f.Button_extrait, Qt::LeftButton);
-    QCOMPARE(f.Memo2->toPlainText(), QString::fromUtf8("abaisser\nabbé\ncabane"));
+    f.findChild<ChampTexte*>("Edit_contenant")->setFocus();
+    QCOMPARE(f.findChild<ChampTexte*>("Edit_commencant_par")->text(), QString());
+    QVERIFY(f.findChild<QPushButton*>("Button_extrait")->isEnabled());
+    QTest::keyClicks(f.findChild<ChampTexte*>("Edit_contenant"), QStringLiteral("ab"));
+    QTest::mouseClick(f.findChild<QPushButton*>("Button_extrait"), Qt::LeftButton);
+    QCOMPARE(f.findChild<MemoListe*>("Memo2")->toPlainText(), QString::fromUtf8("abaisser\nabbé\ncabane"));
 
-    f.Edit_contenant->setText(QStringLiteral("e"));
-    QTest::mouseClick(f.Button_extrait, Qt::LeftButton);
-    QCOMPARE(f.Memo2->toPlainText(), QString::fromUtf8("abaisser\nAbel\ncabane"));
-    QCOMPARE(f.Label24->text(), QStringLiteral("n = 3"));
+    f.findChild<ChampTexte*>("Edit_contenant")->setText(QStringLiteral("e"));
+    QTest::mouseClick(f.findChild<QPushButton*>("Button_extrait"), Qt::LeftButton);
+    QCOMPARE(f.findChild<MemoListe*>("Memo2")->toPlainText(), QString::fromUtf8("abaisser\nAbel\ncabane"));
+    QCOMPARE(f.findChild<Etiquette*>("Label24")->text(), QStringLiteral("n = 3"));
 
     // Tab passes through the extract on its way, before and after an edit.
     for (bool edition : {false, true}) {
         if (edition) {
-            f.Memo2->setFocus();
+            f.findChild<MemoListe*>("Memo2")->setFocus();
             QTest::keyClick(f.focusWidget(), Qt::Key_X);
-            QVERIFY(f.Memo2->en_edition());
+            QVERIFY(f.findChild<MemoListe*>("Memo2")->en_edition());
         }
-        f.Button_extrait->setFocus();
+        f.findChild<QPushButton*>("Button_extrait")->setFocus();
         QTest::keyClick(f.focusWidget(), Qt::Key_Tab);
-        QVERIFY(f.Memo2->hasFocus());
+        QVERIFY(f.findChild<MemoListe*>("Memo2")->hasFocus());
         QTest::keyClick(f.focusWidget(), Qt::Key_Tab);
-        QCOMPARE(f.focusWidget(), static_cast<QWidget*>(f.Button_jouer_avec_extrait));
+        QCOMPARE(f.focusWidget(), f.findChild<QWidget*>("Button_jouer_avec_extrait"));
     }
 }
 
@@ -418,50 +412,50 @@ void TestPartie::extrait_joue_puis_annule()
     liste(banc, "abaisser;baisser\r\ncabane;abri\r\nchat;animal\r\n");
     TForm1& f = banc.demarrer();
     f.Button3Click();
-    f.Edit_contenant->setText(QStringLiteral(" ab "));
-    f.Button_extraitClick(f.Button_extrait);
-    QCOMPARE(f.Label24->text(), QStringLiteral("n = 2"));
+    f.findChild<ChampTexte*>("Edit_contenant")->setText(QStringLiteral(" ab "));
+    f.Button_extraitClick(f.findChild<QPushButton*>("Button_extrait"));
+    QCOMPARE(f.findChild<Etiquette*>("Label24")->text(), QStringLiteral("n = 2"));
 
-    QTest::mouseClick(f.Button_jouer_avec_extrait, Qt::LeftButton);
-    QVERIFY(f.etat.mode_extrait);
-    QVERIFY(f.Panel2->isHidden());
-    QCOMPARE(f.Label15->text(), QStringLiteral("mini liste 1461 mots.txt extrait contenant < ab >   n = 2  mots"));
-    QCOMPARE(f.etat.motif_extrait, std::string("ab"));
-    QVERIFY(f.etat.mot_tire == "abaisser" || f.etat.mot_tire == "cabane");
+    QTest::mouseClick(f.findChild<QPushButton*>("Button_jouer_avec_extrait"), Qt::LeftButton);
+    QVERIFY(f.etat_du_jeu().mode_extrait);
+    QVERIFY(f.findChild<Panneau*>("Panel2")->isHidden());
+    QCOMPARE(f.findChild<Etiquette*>("Label15")->text(), QStringLiteral("mini liste 1461 mots.txt extrait contenant < ab >   n = 2  mots"));
+    QCOMPARE(f.etat_du_jeu().motif_extrait, std::string("ab"));
+    QVERIFY(f.etat_du_jeu().mot_tire == "abaisser" || f.etat_du_jeu().mot_tire == "cabane");
     // First word: the pattern pressed twice, the hits of the second pass counted.
-    QCOMPARE(f.etat.lettres_restantes, 22);
-    QCOMPARE(f.etat.nb_reussis, 2);
-    QVERIFY(f.etat.definition_mot.empty());
+    QCOMPARE(f.etat_du_jeu().lettres_restantes, 22);
+    QCOMPARE(f.etat_du_jeu().nb_reussis, 2);
+    QVERIFY(f.etat_du_jeu().definition_mot.empty());
 
     // Later words: one pass.
-    QTest::mouseClick(f.Panel_tirage_new_mot, Qt::LeftButton);
-    QCOMPARE(f.etat.lettres_restantes, 24);
-    QCOMPARE(f.etat.nb_reussis, 2);
-    QVERIFY(f.Label_masque->text().contains(QLatin1Char('a')));
+    QTest::mouseClick(f.findChild<Panneau*>("Panel_tirage_new_mot"), Qt::LeftButton);
+    QCOMPARE(f.etat_du_jeu().lettres_restantes, 24);
+    QCOMPARE(f.etat_du_jeu().nb_reussis, 2);
+    QVERIFY(f.findChild<Etiquette*>("Label_masque")->text().contains(QLatin1Char('a')));
 
     // "X" keeps the extract; "annuler" returns to the whole list.
     f.Button3Click();
-    QTest::mouseClick(f.Panel3, Qt::LeftButton);
-    QVERIFY(f.Panel2->isHidden());
-    QVERIFY(f.etat.mode_extrait);
+    QTest::mouseClick(f.findChild<Panneau*>("Panel3"), Qt::LeftButton);
+    QVERIFY(f.findChild<Panneau*>("Panel2")->isHidden());
+    QVERIFY(f.etat_du_jeu().mode_extrait);
     f.Button3Click();
-    QTest::mouseClick(f.Button_annuler, Qt::LeftButton);
-    QVERIFY(!f.etat.mode_extrait);
-    QCOMPARE(f.Label15->text(), QStringLiteral("mini liste 1461 mots.txt"));
-    QCOMPARE(f.etat.lettres_restantes, 26);
-    QCOMPARE(f.Memo2->toPlainText(), QStringLiteral("abaisser\ncabane"));
+    QTest::mouseClick(f.findChild<QPushButton*>("Button_annuler"), Qt::LeftButton);
+    QVERIFY(!f.etat_du_jeu().mode_extrait);
+    QCOMPARE(f.findChild<Etiquette*>("Label15")->text(), QStringLiteral("mini liste 1461 mots.txt"));
+    QCOMPARE(f.etat_du_jeu().lettres_restantes, 26);
+    QCOMPARE(f.findChild<MemoListe*>("Memo2")->toPlainText(), QStringLiteral("abaisser\ncabane"));
 
     // A list load ends extract mode.
-    f.Button_jouer_avec_extraitClick(f.Button_jouer_avec_extrait);
-    QVERIFY(f.etat.mode_extrait);
-    f.RadioGroup_longueur_mot->setItemIndex(1);
-    QVERIFY(!f.etat.mode_extrait);
-    QVERIFY(f.etat.motif_extrait.empty());
+    f.Button_jouer_avec_extraitClick(f.findChild<QPushButton*>("Button_jouer_avec_extrait"));
+    QVERIFY(f.etat_du_jeu().mode_extrait);
+    f.findChild<GroupeRadio*>("RadioGroup_longueur_mot")->setItemIndex(1);
+    QVERIFY(!f.etat_du_jeu().mode_extrait);
+    QVERIFY(f.etat_du_jeu().motif_extrait.empty());
     // The load refilled liste_extrait; the panel still shows the extract.
-    QCOMPARE(f.etat.liste_extrait.size(), std::size_t(3));
+    QCOMPARE(f.etat_du_jeu().liste_extrait.size(), std::size_t(3));
     f.Button3Click();
-    f.Memo2->repaint();
-    QCOMPARE(f.Memo2->toPlainText(), QStringLiteral("abaisser\ncabane"));
+    f.findChild<MemoListe*>("Memo2")->repaint();
+    QCOMPARE(f.findChild<MemoListe*>("Memo2")->toPlainText(), QStringLiteral("abaisser\ncabane"));
 }
 
 void TestPartie::extrait_vide()
@@ -470,19 +464,19 @@ void TestPartie::extrait_vide()
     liste(banc, "chat;animal\r\n");
     TForm1& f = banc.demarrer();
     f.Button3Click();
-    f.Edit_commencant_par->setText(QStringLiteral("zz"));
-    f.Button_extraitClick(f.Button_extrait);
-    QCOMPARE(f.Label24->text(), QStringLiteral("n = 0"));
-    QCOMPARE(f.Memo2->toPlainText(), QString());
-    f.Button_jouer_avec_extraitClick(f.Button_jouer_avec_extrait);
+    f.findChild<ChampTexte*>("Edit_commencant_par")->setText(QStringLiteral("zz"));
+    f.Button_extraitClick(f.findChild<QPushButton*>("Button_extrait"));
+    QCOMPARE(f.findChild<Etiquette*>("Label24")->text(), QStringLiteral("n = 0"));
+    QCOMPARE(f.findChild<MemoListe*>("Memo2")->toPlainText(), QString());
+    f.Button_jouer_avec_extraitClick(f.findChild<QPushButton*>("Button_jouer_avec_extrait"));
     // Nothing to draw: the error message, then a case message for each of the
     // four presses of the pattern (two passes of "zz").
     QVERIFY(banc.vus.size() >= 1);
     QVERIFY(banc.vus[0].texte.startsWith(QStringLiteral("Erreur :\n\npas de mots ou fichier inexistant \n\n<")));
     QVERIFY(banc.vus[0].texte.endsWith(QStringLiteral(">\n\n nb mots = 1")));
     QCOMPARE(banc.vus.size(), 5);
-    QVERIFY(f.etat.mot_tire.empty());
-    QCOMPARE(f.Label_masque->text(), QString());
+    QVERIFY(f.etat_du_jeu().mot_tire.empty());
+    QCOMPARE(f.findChild<Etiquette*>("Label_masque")->text(), QString());
 }
 
 void TestPartie::extrait_majuscules_et_caracteres_hors_liste()
@@ -493,23 +487,23 @@ void TestPartie::extrait_majuscules_et_caracteres_hors_liste()
     f.show();
     QVERIFY(QTest::qWaitForWindowExposed(&f));
     f.Button3Click();
-    f.Edit_commencant_par->setFocus();
-    QTest::keyClicks(f.Edit_commencant_par, QStringLiteral("ab"));
+    f.findChild<ChampTexte*>("Edit_commencant_par")->setFocus();
+    QTest::keyClicks(f.findChild<ChampTexte*>("Edit_commencant_par"), QStringLiteral("ab"));
     QKeyEvent e_aigu(QEvent::KeyPress, Qt::Key_Eacute, Qt::NoModifier, QString::fromUtf8("é"));
-    QApplication::sendEvent(f.Edit_commencant_par, &e_aigu);
-    QCOMPARE(f.Edit_commencant_par->text(), QString::fromUtf8("ABé"));
+    QApplication::sendEvent(f.findChild<ChampTexte*>("Edit_commencant_par"), &e_aigu);
+    QCOMPARE(f.findChild<ChampTexte*>("Edit_commencant_par")->text(), QString::fromUtf8("ABé"));
 
     // A character the list's encoding cannot hold matches nothing.
-    f.Edit_commencant_par->setText(QString::fromUtf8("AB\u4e2d"));
-    f.Button_extraitClick(f.Button_extrait);
-    QCOMPARE(f.Label24->text(), QStringLiteral("n = 0"));
+    f.findChild<ChampTexte*>("Edit_commencant_par")->setText(QString::fromUtf8("AB\u4e2d"));
+    f.Button_extraitClick(f.findChild<QPushButton*>("Button_extrait"));
+    QCOMPARE(f.findChild<Etiquette*>("Label24")->text(), QStringLiteral("n = 0"));
     // Blanks only: ignored.
-    f.Edit_commencant_par->setText(QStringLiteral("   "));
-    f.Button_extraitClick(f.Button_extrait);
-    QCOMPARE(f.Label24->text(), QStringLiteral("n = 0"));
-    f.Edit_commencant_par->setText(QString(1000, QLatin1Char('A')));
-    f.Button_extraitClick(f.Button_extrait);
-    QCOMPARE(f.Label24->text(), QStringLiteral("n = 0"));
+    f.findChild<ChampTexte*>("Edit_commencant_par")->setText(QStringLiteral("   "));
+    f.Button_extraitClick(f.findChild<QPushButton*>("Button_extrait"));
+    QCOMPARE(f.findChild<Etiquette*>("Label24")->text(), QStringLiteral("n = 0"));
+    f.findChild<ChampTexte*>("Edit_commencant_par")->setText(QString(1000, QLatin1Char('A')));
+    f.Button_extraitClick(f.findChild<QPushButton*>("Button_extrait"));
+    QCOMPARE(f.findChild<Etiquette*>("Label24")->text(), QStringLiteral("n = 0"));
 }
 
 // A game decided by the pattern's own presses was never the player's; it
@@ -549,26 +543,26 @@ void TestPartie::extrait_decide_par_son_motif()
     BancFenetre banc;
     liste(banc, liste_du_jeu);
     TForm1& f = banc.demarrer();
-    f.Edit_commencant_par->setText(motif);
-    f.Button_extraitClick(f.Button_extrait);
-    QCOMPARE(f.Label24->text(), QStringLiteral("n = 1"));
+    f.findChild<ChampTexte*>("Edit_commencant_par")->setText(motif);
+    f.Button_extraitClick(f.findChild<QPushButton*>("Button_extrait"));
+    QCOMPARE(f.findChild<Etiquette*>("Label24")->text(), QStringLiteral("n = 1"));
     banc.repondre(1);  // "Continuer"
-    f.Button_jouer_avec_extraitClick(f.Button_jouer_avec_extrait);
+    f.Button_jouer_avec_extraitClick(f.findChild<QPushButton*>("Button_jouer_avec_extrait"));
 
     QCOMPARE(banc.vus.size(), 1);
-    QCOMPARE(f.Memo1->nombre_lignes(), 1);
-    QCOMPARE(f.Memo1->ligne(0), ligne);
-    QCOMPARE(f.etat.mode_extrait, reste_dans_l_extrait);
-    QCOMPARE(f.Label15->text().startsWith(QStringLiteral("mini liste 1461 mots.txt extrait")), reste_dans_l_extrait);
-    QCOMPARE(f.etat.lettres_restantes, lettres_restantes);
+    QCOMPARE(f.findChild<Memo*>("Memo1")->nombre_lignes(), 1);
+    QCOMPARE(f.findChild<Memo*>("Memo1")->ligne(0), ligne);
+    QCOMPARE(f.etat_du_jeu().mode_extrait, reste_dans_l_extrait);
+    QCOMPARE(f.findChild<Etiquette*>("Label15")->text().startsWith(QStringLiteral("mini liste 1461 mots.txt extrait")), reste_dans_l_extrait);
+    QCOMPARE(f.etat_du_jeu().lettres_restantes, lettres_restantes);
     if (reste_dans_l_extrait) {
         // The extract's word again, its pattern's letters pressed once.
         QFETCH(QString, masque);
-        QCOMPARE(f.Label_masque->text(), masque);
-        QCOMPARE(f.etat.nb_rates, 0);
-        QVERIFY(f.etat.resultat_partie.empty());
+        QCOMPARE(f.findChild<Etiquette*>("Label_masque")->text(), masque);
+        QCOMPARE(f.etat_du_jeu().nb_rates, 0);
+        QVERIFY(f.etat_du_jeu().resultat_partie.empty());
     } else {
-        QVERIFY(f.etat.lettres_trouvees.empty());
+        QVERIFY(f.etat_du_jeu().lettres_trouvees.empty());
     }
 }
 
@@ -620,9 +614,9 @@ void TestPartie::fin_de_session()
     QFETCH(QList<int>, signaux);
     QFETCH(bool, nohup);
     QTemporaryDir jeu, maison;
-    QVERIFY(ecrire(jeu, QStringLiteral("mem_1.txt"), "ancienne partie\r\n"));
+    QVERIFY(ecrire_octets(jeu.filePath(QStringLiteral("mem_1.txt")), octets("ancienne partie\r\n")));
     // As an older copy left them, five lines: a close writes all ten.
-    QVERIFY(ecrire(jeu, QStringLiteral("talvoreen.ini"), parametres(jeu, "0\r\n3\r\n11597567\r\n", 0)));
+    QVERIFY(ecrire_octets(jeu.filePath(QStringLiteral("talvoreen.ini")), octets(parametres(jeu, "0\r\n3\r\n11597567\r\n", 0))));
     QProcess p;
     if (nohup)
         p.setChildProcessModifier([] { ::signal(SIGHUP, SIG_IGN); });
@@ -677,10 +671,10 @@ void TestPartie::fin_de_session_pendant_le_demarrage()
     QFETCH(std::string, lignes_3_a_5);
     QFETCH(std::string, lignes_3_a_5_ecrites);
     QTemporaryDir jeu, maison;
-    QVERIFY(ecrire(jeu, QStringLiteral("dictionnaires/mini liste 1461 mots.txt"), "chat;animal\r\n"));
+    QVERIFY(ecrire_octets(jeu.filePath(QStringLiteral("dictionnaires/mini liste 1461 mots.txt")), octets("chat;animal\r\n")));
     const std::string dossier = QFile::encodeName(jeu.filePath(QStringLiteral("dictionnaires"))).toStdString();
     const std::string lignes_1_et_2 = dossier + "\r\n" + nom_liste + "\r\n";
-    QVERIFY(ecrire(jeu, QStringLiteral("talvoreen.ini"), fichier_vide ? std::string() : lignes_1_et_2 + lignes_3_a_5));
+    QVERIFY(ecrire_octets(jeu.filePath(QStringLiteral("talvoreen.ini")), octets(fichier_vide ? std::string() : lignes_1_et_2 + lignes_3_a_5)));
     QVERIFY(QFile::copy(QStringLiteral(TALVOREEN_EXECUTABLE), jeu.filePath(QStringLiteral("talvoreen"))));
     QProcess p;
     QVERIFY(demarrer_hors_ecran(p, jeu.filePath(QStringLiteral("talvoreen")), {}, maison.path()));
@@ -707,9 +701,9 @@ void TestPartie::fin_de_session_pendant_le_demarrage()
 void TestPartie::parties_sur_le_disque_des_leur_fin()
 {
     QTemporaryDir jeu, maison;
-    QVERIFY(ecrire(jeu, QStringLiteral("mem_1.txt"), "ancienne partie"));
+    QVERIFY(ecrire_octets(jeu.filePath(QStringLiteral("mem_1.txt")), octets("ancienne partie")));
     QProcess p;
-    QVERIFY(ecrire(jeu, QStringLiteral("dictionnaires/mini liste 1461 mots.txt"), "chat;animal\r\n"));
+    QVERIFY(ecrire_octets(jeu.filePath(QStringLiteral("dictionnaires/mini liste 1461 mots.txt")), octets("chat;animal\r\n")));
     QVERIFY(demarrer_hors_ecran(p, QStringLiteral(TALVOREEN_PARTIE_PILOTEE),
                                 {jeu.filePath(QStringLiteral("talvoreen")), QString(), QStringLiteral("continuer"),
                                  QStringLiteral("parties=3")},

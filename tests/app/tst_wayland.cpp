@@ -56,7 +56,7 @@ void TestWayland::partie_sur_wayland()
     for (const char c : {'c', 'h', 'a', 't'})
         banc.cliquer_lettre(c);
     banc.repondre([&](QDialog& d) { return montrer(d, dialogues::Oui); });
-    f.Button_quitterClick(f.Button_quitter);
+    f.Button_quitterClick(f.findChild<QPushButton*>("Button_quitter"));
     QVERIFY(!f.isVisible());
 
     qInstallMessageHandler(avant);

@@ -2,15 +2,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #pragma once
-// The game's texts are Windows-1252 bytes in std::string: tests write them
-// as QByteArray literals, compare them as std::string, and a failed
-// comparison prints their bytes.
+// The game's texts are Windows-1252 bytes in std::string. The tests write
+// them as literals, compare them as QByteArray so that a failure prints
+// their bytes, and hand them to the game as std::string:
+//   octets("caf\xE9")  the bytes of a literal, NUL bytes included;
+//   octets(texte)      the bytes of a game text;
+//   chaine(octets)     the game text of bytes.
 
 #include <QByteArray>
 #include <QTest>
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 
 namespace QTest {
 template <>
@@ -20,12 +24,19 @@ inline char* toString(const std::string& texte)
 }
 } // namespace QTest
 
-inline std::string octets(const QByteArray& a)
+// The bytes of a literal, embedded NULs included.
+template <std::size_t N>
+QByteArray octets(const char (&texte)[N])
 {
-    return std::string(a.constData(), static_cast<std::size_t>(a.size()));
+    return QByteArray(texte, static_cast<qsizetype>(N - 1));
 }
 
-inline QByteArray qoctets(const std::string& s)
+inline QByteArray octets(std::string_view texte)
 {
-    return QByteArray(s.data(), static_cast<qsizetype>(s.size()));
+    return QByteArray(texte.data(), static_cast<qsizetype>(texte.size()));
+}
+
+inline std::string chaine(const QByteArray& octets)
+{
+    return std::string(octets.constData(), static_cast<std::size_t>(octets.size()));
 }

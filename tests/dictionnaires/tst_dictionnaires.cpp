@@ -6,6 +6,8 @@
 // them, their definitions, their line ends, and the repair of the list that
 // was saved in UTF-8.
 
+#include "commun/octets.h"
+#include "play/regles.h"
 #include "wordlist/cp1252.h"
 #include "wordlist/liste_fichier.h"
 #include "wordlist/texte.h"
@@ -30,11 +32,6 @@ QByteArray octets_de(const QString& nom)
     if (!f.open(QIODevice::ReadOnly))
         return {};
     return f.readAll();
-}
-
-QByteArray qb(std::string_view texte)
-{
-    return QByteArray(texte.data(), static_cast<qsizetype>(texte.size()));
 }
 
 bool a_octet_haut(std::string_view texte)
@@ -99,9 +96,9 @@ void TestDictionnaires::comptes_par_longueur()
     QFETCH(int, choix);
     QFETCH(int, attendu);
 
-    const QByteArray octets = octets_de(nom);
-    QVERIFY2(!octets.isEmpty(), qPrintable(nom));
-    const ListeLue lue = lire_liste(octets.toStdString(), longueur_min_pour_choix(choix));
+    const QByteArray contenu = octets_de(nom);
+    QVERIFY2(!contenu.isEmpty(), qPrintable(nom));
+    const ListeLue lue = lire_liste(contenu.toStdString(), longueur_min_pour_choix(choix));
 
     QCOMPARE(static_cast<int>(lue.mots.size()), attendu);
     QCOMPARE(lue.definitions.size(), lue.mots.size());
@@ -134,7 +131,7 @@ void TestDictionnaires::entrees()
     for (std::size_t i = 0; i < lue.mots.size(); ++i) {
         const std::string_view mot = lue.mots[i];
         const std::string_view definition = lue.definitions[i];
-        const QByteArray quoi = qb(mot);
+        const QByteArray quoi = octets(mot);
 
         QVERIFY2(vues.insert(mot).second, ("duplicate entry: " + quoi).constData());
         QVERIFY2(mot.find_first_of("0123456789_") == std::string_view::npos, ("digit or underscore: " + quoi).constData());
@@ -174,18 +171,18 @@ void TestDictionnaires::lignes_windows()
 {
     QFETCH(QString, nom);
 
-    const QByteArray octets = octets_de(nom);
-    QVERIFY(!octets.startsWith("\xEF\xBB\xBF"));
-    QVERIFY(!octets.contains('\0'));
-    QVERIFY(octets.endsWith("\r\n"));
-    QCOMPARE(octets.count("\r\n"), octets.count('\n'));
-    QCOMPARE(octets.count("\r\n"), octets.count('\r'));
+    const QByteArray contenu = octets_de(nom);
+    QVERIFY(!contenu.startsWith("\xEF\xBB\xBF"));
+    QVERIFY(!contenu.contains('\0'));
+    QVERIFY(contenu.endsWith("\r\n"));
+    QCOMPARE(contenu.count("\r\n"), contenu.count('\n'));
+    QCOMPARE(contenu.count("\r\n"), contenu.count('\r'));
 
-    const ListeLue lue = lire_liste(octets.toStdString(), 1);
-    QCOMPARE(static_cast<qsizetype>(lue.lignes.size()), octets.count("\r\n"));
+    const ListeLue lue = lire_liste(contenu.toStdString(), 1);
+    QCOMPARE(static_cast<qsizetype>(lue.lignes.size()), contenu.count("\r\n"));
     for (std::size_t i = 0; i < lue.lignes.size(); ++i) {
         const std::string_view ligne = lue.lignes[i];
-        const QByteArray quoi = qb(ligne);
+        const QByteArray quoi = octets(ligne);
         QVERIFY2(ligne.find(',') == std::string_view::npos, ("',' in line: " + quoi).constData());
         QVERIFY2(std::count(ligne.begin(), ligne.end(), ';') == 1, ("not one ';': " + quoi).constData());
 
@@ -199,25 +196,25 @@ void TestDictionnaires::lignes_windows()
 // each repaired entry is the cp1252 spelling of its UTF-8 line.
 void TestDictionnaires::liste_utf8_reparee()
 {
-    const QByteArray octets = octets_de(liste_utf8);
-    QVERIFY(!octets.startsWith("\xEF\xBB\xBF"));
-    QVERIFY(octets.endsWith('\n'));
-    QVERIFY(!octets.contains('\r'));
+    const QByteArray contenu = octets_de(liste_utf8);
+    QVERIFY(!contenu.startsWith("\xEF\xBB\xBF"));
+    QVERIFY(contenu.endsWith('\n'));
+    QVERIFY(!contenu.contains('\r'));
 
     const QString accents = QStringLiteral(u"éèêëàâçîïôûùü");
-    const ListeLue lue = lire_liste(octets.toStdString(), 1);
+    const ListeLue lue = lire_liste(contenu.toStdString(), 1);
     QCOMPARE(lue.mots.size(), lue.lignes.size());
 
     int accentues = 0;
     for (std::size_t i = 0; i < lue.lignes.size(); ++i) {
-        const QString ligne = QString::fromUtf8(qb(lue.lignes[i]));
+        const QString ligne = QString::fromUtf8(octets(lue.lignes[i]));
         for (const QChar c : ligne)
             QVERIFY2(c.unicode() < 0x80 || accents.contains(c), qPrintable(ligne));
 
         bool complet = false;
         const std::string attendu = depuis_qstring(ligne, &complet);
         QVERIFY(complet);
-        QCOMPARE(qb(lue.mots[i]), qb(attendu));
+        QCOMPARE(octets(lue.mots[i]), octets(attendu));
         QCOMPARE(static_cast<qsizetype>(lue.mots[i].size()), ligne.size());
         if (a_octet_haut(attendu)) {
             ++accentues;

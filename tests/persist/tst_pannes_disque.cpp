@@ -14,7 +14,8 @@
 #include "persist/parametres.h"
 #include "persist/resultats.h"
 
-#include "outils_fichiers.h"
+#include "commun/fichiers.h"
+#include "commun/octets.h"
 
 #include <QDir>
 #include <QScopeGuard>
@@ -24,6 +25,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <memory>
 #ifdef __linux__
 #include <fcntl.h>
 #include <sys/mount.h>
@@ -71,6 +73,7 @@ public:
     Tmpfs& operator=(const Tmpfs&) = delete;
 
     bool monte() const { return monte_; }
+    QString dossier() const { return QString::fromLocal8Bit(dossier_); }
     QByteArray raison() const { return "cannot mount a tmpfs here (" + erreur_ + ")"; }
     bool lecture_seule()
     {
@@ -110,10 +113,14 @@ bool remplir(const QString& dossier)
 
 class Tmpfs {
 public:
-    Tmpfs(const QString&, const char*) {}
+    Tmpfs(const QString& dossier, const char*) : dossier_(dossier) {}
     bool monte() const { return false; }
+    QString dossier() const { return dossier_; }
     QByteArray raison() const { return "no tmpfs on this system"; }
     bool lecture_seule() { return false; }
+
+private:
+    QString dossier_;
 };
 
 bool remplir(const QString&)
@@ -143,6 +150,9 @@ private slots:
 private:
     // Puts a settings file and a results log in `dossier`.
     void poser_fichiers(const QString& dossier);
+    // A small tmpfs mounted on a new folder, holding both files once mounted;
+    // none when the folder cannot be made.
+    std::unique_ptr<Tmpfs> monter_tmpfs();
     // Every write fails and leaves both files as they were; both still read.
     void verifier_ecritures_refusees(const QString& dossier);
 
@@ -170,6 +180,17 @@ void TestPannesDisque::poser_fichiers(const QString& dossier)
     QVERIFY(ecrire_octets(dossier + "/mem_1.txt", journal_avant));
 }
 
+std::unique_ptr<Tmpfs> TestPannesDisque::monter_tmpfs()
+{
+    const QString dossier = temporaire->filePath("montage");
+    if (!QDir().mkpath(dossier))
+        return nullptr;
+    auto tmpfs = std::make_unique<Tmpfs>(dossier, "size=64k");
+    if (tmpfs->monte())
+        poser_fichiers(dossier);
+    return tmpfs;
+}
+
 void TestPannesDisque::verifier_ecritures_refusees(const QString& dossier)
 {
     const QString ini = dossier + "/talvoreen.ini";
@@ -180,7 +201,8 @@ void TestPannesDisque::verifier_ecritures_refusees(const QString& dossier)
     SauverParametres(ini, Parametres{"/ailleurs", "autre.txt", 1, 1, 0});
     QCOMPARE(lire_octets(ini), ini_avant);
 
-    const std::string nouveau = chaine(journal_avant) + ligne_resultat("chien", "perdu", 2, 5) + "\r\n";
+    const std::string nouveau = chaine(QByteArray(journal_avant).replace("\r\n", "\n"))
+                                + ligne_resultat("chien", "perdu", 2, 5) + "\n";
     QVERIFY(!sauver_journal(mem, nouveau));
     QCOMPARE(lire_octets(mem), journal_avant);
 
@@ -190,7 +212,7 @@ void TestPannesDisque::verifier_ecritures_refusees(const QString& dossier)
     QCOMPARE(octets(LireParametre(ini, 2)), QByteArray("mini liste 1461 mots.txt"));
     std::string texte;
     QCOMPARE(charger_journal(mem, texte), Lecture::lu);
-    QCOMPARE(octets(texte), journal_avant);
+    QCOMPARE(octets(texte), QByteArray(journal_avant).replace("\r\n", "\n"));
 }
 
 void TestPannesDisque::dossier_en_lecture_seule()
@@ -207,25 +229,23 @@ void TestPannesDisque::dossier_en_lecture_seule()
 
 void TestPannesDisque::systeme_de_fichiers_en_lecture_seule()
 {
-    const QString dossier = temporaire->filePath("montage");
-    QVERIFY(QDir().mkpath(dossier));
-    Tmpfs tmpfs(dossier, "size=64k");
-    if (!tmpfs.monte())
-        QSKIP(tmpfs.raison().constData());
-    poser_fichiers(dossier);
-    QVERIFY(tmpfs.lecture_seule());
+    const auto tmpfs = monter_tmpfs();
+    QVERIFY(tmpfs);
+    if (!tmpfs->monte())
+        QSKIP(tmpfs->raison().constData());
+    const QString dossier = tmpfs->dossier();
+    QVERIFY(tmpfs->lecture_seule());
     QVERIFY(!creation_possible(dossier));
     verifier_ecritures_refusees(dossier);
 }
 
 void TestPannesDisque::disque_plein()
 {
-    const QString dossier = temporaire->filePath("montage");
-    QVERIFY(QDir().mkpath(dossier));
-    Tmpfs tmpfs(dossier, "size=64k");
-    if (!tmpfs.monte())
-        QSKIP(tmpfs.raison().constData());
-    poser_fichiers(dossier);
+    const auto tmpfs = monter_tmpfs();
+    QVERIFY(tmpfs);
+    if (!tmpfs->monte())
+        QSKIP(tmpfs->raison().constData());
+    const QString dossier = tmpfs->dossier();
     QVERIFY(remplir(dossier));
     verifier_ecritures_refusees(dossier);
 
@@ -241,7 +261,7 @@ void TestPannesDisque::disque_plein()
     // because the disk was full, not for another reason.
     QVERIFY(remplissage.remove());
     QCOMPARE(EcrireParametre("/ailleurs", dossier + "/talvoreen.ini", 1), Ecriture::ecrite);
-    QVERIFY(sauver_journal(dossier + "/mem_1.txt", "vide\r\n"));
+    QVERIFY(sauver_journal(dossier + "/mem_1.txt", "vide\n"));
     QCOMPARE(lire_octets(dossier + "/mem_1.txt"), QByteArray("vide\r\n"));
 }
 
@@ -308,7 +328,7 @@ void TestPannesDisque::fichiers_tenus_par_un_autre_programme()
         QVERIFY(!tenus.contains(INVALID_HANDLE_VALUE));
 
         QCOMPARE(EcrireParametre("/ailleurs", ini, 1), Ecriture::echec);
-        QVERIFY(!sauver_journal(mem, "perdu\r\n"));
+        QVERIFY(!sauver_journal(mem, "perdu\n"));
         std::string texte = "reste";
         QCOMPARE(charger_journal(mem, texte), Lecture::illisible);
         QCOMPARE(octets(LireParametre(ini, 2)), QByteArray());

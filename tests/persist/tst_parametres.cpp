@@ -7,7 +7,8 @@
 #include "persist/chemins.h"
 #include "persist/parametres.h"
 
-#include "outils_fichiers.h"
+#include "commun/fichiers.h"
+#include "commun/octets.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -6,7 +6,8 @@
 
 #include "persist/resultats.h"
 
-#include "outils_fichiers.h"
+#include "commun/fichiers.h"
+#include "commun/octets.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -119,7 +120,11 @@ void TestResultats::fins_de_ligne()
 {
     QFETCH(QByteArray, texte);
     QFETCH(QByteArray, attendu);
-    QCOMPARE(octets(normaliser_fins_de_ligne(chaine(texte))), attendu);
+    // What the panel gets holds no CR; the file it is saved to ends every
+    // line, however the file read ended it, in CR LF.
+    const std::string panneau = texte_du_panneau(chaine(texte));
+    QVERIFY(panneau.find('\r') == std::string::npos);
+    QCOMPARE(octets(texte_du_fichier(panneau)), attendu);
 }
 
 void TestResultats::journal_absent()
@@ -150,7 +155,7 @@ void TestResultats::chargement()
     QVERIFY(ecrire_octets(fichier(), contenu));
     std::string texte;
     QCOMPARE(charger_journal(journal(), texte), Lecture::lu);
-    QCOMPARE(octets(texte), panneau);
+    QCOMPARE(octets(texte), QByteArray(panneau).replace("\r\n", "\n"));
     QVERIFY(sauver_journal(journal(), texte));
     QCOMPARE(lire_octets(fichier()), panneau);
 }
@@ -175,19 +180,21 @@ void TestResultats::sauvegarde_puis_relecture()
     QFETCH(QByteArray, panneau);
     if (!avant.isNull())
         QVERIFY(ecrire_octets(fichier(), avant));
-    QVERIFY(sauver_journal(journal(), chaine(panneau)));
+    // The panel's lines end in LF; the file's in CR LF.
+    const QByteArray au_panneau = QByteArray(panneau).replace("\r\n", "\n");
+    QVERIFY(sauver_journal(journal(), chaine(au_panneau)));
     QCOMPARE(lire_octets(fichier()), panneau);
     QCOMPARE(QDir(dossier->path()).entryList(QDir::Files | QDir::Hidden), QStringList{"mem_1.txt"});
 
     std::string relu = "reste";
     QCOMPARE(charger_journal(journal(), relu), Lecture::lu);
-    QCOMPARE(octets(relu), panneau);
+    QCOMPARE(octets(relu), au_panneau);
 }
 
 void TestResultats::journal_de_50_mo()
 {
-    // Lines of every byte but CR and LF, so that the text has no break to
-    // normalise and must come back byte for byte.
+    // Lines of every byte but CR and LF, so that the text has no other break
+    // to normalise and must come back byte for byte.
     QByteArray ligne;
     for (int c = 0; c < 256; ++c)
         if (c != '\r' && c != '\n')
@@ -202,8 +209,9 @@ void TestResultats::journal_de_50_mo()
 
     std::string texte;
     QCOMPARE(charger_journal(journal(), texte), Lecture::lu);
-    QCOMPARE(texte.size(), std::size_t(contenu.size()));
-    QVERIFY(octets(texte) == contenu);
+    const QByteArray au_panneau = QByteArray(contenu).replace("\r\n", "\n");
+    QCOMPARE(texte.size(), std::size_t(au_panneau.size()));
+    QVERIFY(octets(texte) == au_panneau);
 
     const QString copie = dossier->filePath("copie.txt");
     QVERIFY(sauver_journal(copie, texte));

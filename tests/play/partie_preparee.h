@@ -14,7 +14,7 @@
 inline EtatJeu partie_preparee(const QByteArray& mot, bool minuscules, int choix)
 {
     EtatJeu etat;
-    etat.mot_tire = octets(mot);
+    etat.mot_tire = chaine(mot);
     etat.liste_en_minuscules = minuscules;
     preparer_nouveau_mot(etat, choix);
     return etat;

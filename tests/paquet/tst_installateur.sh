@@ -21,11 +21,9 @@ construction=$1
 ici=$2
 joueur=$3
 genre=$4
+source "$ici/commun.sh"
 
-# The game shows its window on a private X server.
-if [ -z "${TALVOREEN_INSTALLATEUR_SUR_BUREAU:-}" ]; then
-  TALVOREEN_INSTALLATEUR_SUR_BUREAU=1 exec "$ici/../bureau/sur_bureau.sh" "$0" "$@"
-fi
+sur_bureau "$@"
 
 tmp=$(mktemp -d)
 # Without Wine's menu builder, which would write the Start-menu entry's
@@ -36,17 +34,6 @@ nettoyer() {
   rm -rf "$tmp"
 }
 trap nettoyer EXIT
-echec() {
-  echo "ÉCHEC : $*" >&2
-  [ -f "$tmp/jeu.log" ] && cat "$tmp/jeu.log" >&2
-  exit 1
-}
-
-# Package into a folder of our own, so that two runs never share CPack's staging area.
-empaqueter() {
-  cpack -G "$1" -B "$tmp/paquet" --config "$construction/CPackConfig.cmake" >"$tmp/cpack.log" 2>&1 \
-    || { cat "$tmp/cpack.log"; echec "cpack"; }
-}
 
 # Starts the game (Windows path $1) from the folder $2, closes it by its
 # close box, and waits for it to end.
@@ -57,18 +44,6 @@ jouer() {
   for _ in $(seq 1200); do kill -0 "$jeu" 2>/dev/null || break; sleep 0.1; done
   kill -0 "$jeu" 2>/dev/null && echec "le jeu ne se ferme pas"
   wait "$jeu" || echec "code de sortie du jeu"
-}
-
-# The first start's settings, byte for byte, with the word lists' folder $2,
-# and an empty results log, in the folder $1.
-verifier_premiers_fichiers() {
-  printf '%s\r\n' "$2" "mini liste 1461 mots.txt" 0 3 11597567 "" "" "" "" "" >"$tmp/attendu.ini"
-  cmp "$tmp/attendu.ini" "$1/talvoreen.ini" || { od -c "$1/talvoreen.ini" | head; echec "réglages"; }
-  [ -f "$1/mem_1.txt" ] && [ ! -s "$1/mem_1.txt" ] || echec "journal des résultats"
-}
-
-etat() {
-  (cd "$1" && find . -printf '%p %s %T@\n' | sort)
 }
 
 donnees=$WINEPREFIX/drive_c/users/$(whoami)/AppData/Roaming/Talvoreen
@@ -101,7 +76,7 @@ installateur() {
   avant=$(etat "$dossier")
   jouer "$cible" "$dossier"
   verifier_premiers_fichiers "$donnees" 'C:\Program Files\Talvoreen\dictionnaires'
-  [ "$(cd "$donnees" && ls -A | sort | tr '\n' ' ')" = "mem_1.txt talvoreen.ini " ] || echec "fichiers en trop : $(ls -A "$donnees")"
+  verifier_seuls_fichiers_du_joueur "$donnees"
   apres=$(etat "$dossier")
   [ "$avant" = "$apres" ] || { diff <(echo "$avant") <(echo "$apres"); echec "écrit dans le dossier installé"; }
 

@@ -89,7 +89,7 @@ void TestAnnonces::lecture_du_masque()
 {
     QFETCH(QByteArray, masque);
     QFETCH(QByteArray, lecture);
-    QCOMPARE(lecture_masque(octets(masque)), octets(lecture));
+    QCOMPARE(lecture_masque(chaine(masque)), chaine(lecture));
 }
 
 void TestAnnonces::apres_une_lettre_data()
@@ -155,7 +155,7 @@ void TestAnnonces::apres_une_lettre()
     if (motif)
         du_motif.emplace(etat);
     const Pression pression = presser(etat, lettre);
-    QCOMPARE(annonce_lettre(etat, pression), octets(attendu));
+    QCOMPARE(annonce_lettre(etat, pression), chaine(attendu));
 }
 
 void TestAnnonces::nouveau_mot_data()
@@ -201,7 +201,7 @@ void TestAnnonces::nouveau_mot()
         for (char c : motif)
             presser(etat, c);
     }
-    QCOMPARE(annonce_nouveau_mot(etat), octets(attendu));
+    QCOMPARE(annonce_nouveau_mot(etat), chaine(attendu));
 }
 
 // An announcement put into words when asked tells what was told when it was
@@ -242,4 +242,4 @@ void TestAnnonces::annonce_differee()
 }
 
 QTEST_GUILESS_MAIN(TestAnnonces)
-#include "test_annonces.moc"
+#include "tst_annonces.moc"

@@ -366,4 +366,4 @@ void TestInstanceUniqueLinux::reclamation_entre_comptes()
 }
 
 QTEST_GUILESS_MAIN(TestInstanceUniqueLinux)
-#include "test_instance_unique_linux.moc"
+#include "tst_instance_unique_linux.moc"

@@ -399,4 +399,4 @@ void TestMemoListe::lecteur_d_ecran_lit_les_lignes()
     QCOMPARE(liste->child(1)->text(QAccessible::Name), QStringLiteral("mot 1"));
 }
 
-#include "test_memo_liste.moc"
+#include "tst_memo_liste.moc"

@@ -61,4 +61,4 @@ void TestRepetitionTouches::dernier_appui()
 }
 
 QTEST_MAIN(TestRepetitionTouches)
-#include "test_repetition_touches.moc"
+#include "tst_repetition_touches.moc"

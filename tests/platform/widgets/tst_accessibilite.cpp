@@ -138,4 +138,4 @@ void TestAccessibilite::fenetre_nommee_par_son_titre()
 }
 
 QTEST_MAIN(TestAccessibilite)
-#include "test_accessibilite.moc"
+#include "tst_accessibilite.moc"

@@ -131,4 +131,4 @@ void TestEnvironnementQt::cleanupTestCase()
 }
 
 QTEST_MAIN(TestEnvironnementQt)
-#include "test_environnement_qt.moc"
+#include "tst_environnement_qt.moc"

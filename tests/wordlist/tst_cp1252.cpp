@@ -3,7 +3,7 @@
 
 // The crossing between Windows-1252 bytes and Qt's text.
 
-#include "octets.h"
+#include "commun/octets.h"
 #include "wordlist/cp1252.h"
 
 #include <QtTest>
@@ -27,7 +27,7 @@ void TestCp1252::les_256_octets_reviennent()
     const QString texte = vers_qstring(tous);
     QCOMPARE(texte.size(), 256);
     bool complet = false;
-    QCOMPARE(qb(depuis_qstring(texte, &complet)), qb(tous));
+    QCOMPARE(octets(depuis_qstring(texte, &complet)), octets(tous));
     QVERIFY(complet);
 }
 
@@ -62,7 +62,7 @@ void TestCp1252::caractere_d_un_octet()
     QCOMPARE(texte.size(), 1);
     QCOMPARE(static_cast<int>(texte.at(0).unicode()), caractere);
     bool complet = false;
-    QCOMPARE(qb(depuis_qstring(texte, &complet)), qb(un));
+    QCOMPARE(octets(depuis_qstring(texte, &complet)), octets(un));
     QVERIFY(complet);
 }
 
@@ -83,10 +83,10 @@ void TestCp1252::caractere_hors_cp1252()
     QFETCH(QString, texte);
     QFETCH(QByteArray, attendu);
     bool complet = true;
-    QCOMPARE(qb(depuis_qstring(texte, &complet)), attendu);
+    QCOMPARE(octets(depuis_qstring(texte, &complet)), attendu);
     QVERIFY(!complet);
-    QCOMPARE(qb(depuis_qstring(texte)), attendu);
+    QCOMPARE(octets(depuis_qstring(texte)), attendu);
 }
 
 QTEST_GUILESS_MAIN(TestCp1252)
-#include "test_cp1252.moc"
+#include "tst_cp1252.moc"

@@ -4,7 +4,7 @@
 // The text routines: field extraction, first-occurrence replacement, the
 // encoding repair, accent folding, ASCII case and trimming.
 
-#include "octets.h"
+#include "commun/octets.h"
 #include "reference_litterale.h"
 #include "wordlist/texte.h"
 #include "wordlist/texte_details.h"
@@ -83,8 +83,8 @@ void TestTexte::extraire_champ()
     QFETCH(int, numero);
     QFETCH(char, delimiteur);
     QFETCH(QByteArray, attendu);
-    QCOMPARE(qb(ExtraireChamp(sb(texte), static_cast<std::uint8_t>(numero), delimiteur)), attendu);
-    QCOMPARE(qb(litteral::ExtraireChamp(sb(texte), static_cast<std::uint8_t>(numero), delimiteur)), attendu);
+    QCOMPARE(octets(ExtraireChamp(chaine(texte), static_cast<std::uint8_t>(numero), delimiteur)), attendu);
+    QCOMPARE(octets(litteral::ExtraireChamp(chaine(texte), static_cast<std::uint8_t>(numero), delimiteur)), attendu);
 }
 
 void TestTexte::extraire_champ_comme_pas_a_pas()
@@ -100,7 +100,7 @@ void TestTexte::extraire_champ_comme_pas_a_pas()
         for (const char delimiteur : {';', ' ', '>', '"', ','}) {
             for (const int numero : {0, 1, 2, 3, 4, 200}) {
                 const auto n = static_cast<std::uint8_t>(numero);
-                QCOMPARE(qb(ExtraireChamp(texte, n, delimiteur)), qb(litteral::ExtraireChamp(texte, n, delimiteur)));
+                QCOMPARE(octets(ExtraireChamp(texte, n, delimiteur)), octets(litteral::ExtraireChamp(texte, n, delimiteur)));
             }
         }
     }
@@ -130,9 +130,9 @@ void TestTexte::remplacer_premier()
     QFETCH(QByteArray, remplacement);
     QFETCH(QByteArray, texte);
     QFETCH(QByteArray, attendu);
-    std::string s = sb(texte);
-    RemplacerPremier(sb(cherche), sb(remplacement), s);
-    QCOMPARE(qb(s), attendu);
+    std::string s = chaine(texte);
+    RemplacerPremier(chaine(cherche), chaine(remplacement), s);
+    QCOMPARE(octets(s), attendu);
 
 }
 
@@ -142,7 +142,7 @@ void TestTexte::remplacer_premier_depuis_le_texte()
     std::string texte = "abc,def";
     const std::string_view vue(texte);
     RemplacerPremier(vue.substr(3, 1), vue.substr(0, 3), texte);
-    QCOMPARE(qb(texte), octets("abcabcdef"));
+    QCOMPARE(octets(texte), octets("abcabcdef"));
 }
 
 void TestTexte::corriger_encodage_data()
@@ -179,21 +179,21 @@ void TestTexte::corriger_encodage()
     QFETCH(QByteArray, texte);
     QFETCH(QByteArray, attendu);
 
-    std::string s = sb(texte);
+    std::string s = chaine(texte);
     CorrigerEncodage(s);
-    QCOMPARE(qb(s), attendu);
+    QCOMPARE(octets(s), attendu);
 
-    std::string par_passes = sb(texte);
+    std::string par_passes = chaine(texte);
     details::corriger_encodage_par_passes(par_passes);
-    QCOMPARE(qb(par_passes), attendu);
+    QCOMPARE(octets(par_passes), attendu);
 
-    std::string par_curseurs = sb(texte);
+    std::string par_curseurs = chaine(texte);
     details::corriger_encodage_par_curseurs(par_curseurs);
-    QCOMPARE(qb(par_curseurs), attendu);
+    QCOMPARE(octets(par_curseurs), attendu);
 
-    std::string pas_a_pas = sb(texte);
+    std::string pas_a_pas = chaine(texte);
     litteral::CorrigerEncodage(pas_a_pas);
-    QCOMPARE(qb(pas_a_pas), attendu);
+    QCOMPARE(octets(pas_a_pas), attendu);
 }
 
 void TestTexte::corriger_encodage_comme_pas_a_pas()
@@ -214,9 +214,9 @@ void TestTexte::corriger_encodage_comme_pas_a_pas()
         CorrigerEncodage(a);
         details::corriger_encodage_par_passes(b);
         details::corriger_encodage_par_curseurs(c);
-        QCOMPARE(qb(a), qb(attendu));
-        QCOMPARE(qb(b), qb(attendu));
-        QCOMPARE(qb(c), qb(attendu));
+        QCOMPARE(octets(a), octets(attendu));
+        QCOMPARE(octets(b), octets(attendu));
+        QCOMPARE(octets(c), octets(attendu));
     }
 }
 
@@ -243,7 +243,7 @@ void TestTexte::sans_accents()
 {
     QFETCH(QByteArray, texte);
     QFETCH(QByteArray, attendu);
-    QCOMPARE(qb(SansAccents(sb(texte))), attendu);
+    QCOMPARE(octets(SansAccents(chaine(texte))), attendu);
 }
 
 void TestTexte::casse_ascii_data()
@@ -263,8 +263,8 @@ void TestTexte::casse_ascii()
     QFETCH(QByteArray, texte);
     QFETCH(QByteArray, majuscules);
     QFETCH(QByteArray, minuscules);
-    QCOMPARE(qb(majuscules_ascii(sb(texte))), majuscules);
-    QCOMPARE(qb(minuscules_ascii(sb(texte))), minuscules);
+    QCOMPARE(octets(majuscules_ascii(chaine(texte))), majuscules);
+    QCOMPARE(octets(minuscules_ascii(chaine(texte))), minuscules);
 }
 
 void TestTexte::rogner_controles_data()
@@ -283,9 +283,9 @@ void TestTexte::rogner_controles()
 {
     QFETCH(QByteArray, texte);
     QFETCH(QByteArray, attendu);
-    const std::string s = sb(texte);
-    QCOMPARE(qb(::rogner_controles(s)), attendu);
+    const std::string s = chaine(texte);
+    QCOMPARE(octets(::rogner_controles(s)), attendu);
 }
 
 QTEST_GUILESS_MAIN(TestTexte)
-#include "test_texte.moc"
+#include "tst_texte.moc"

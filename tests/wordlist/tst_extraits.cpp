@@ -3,7 +3,7 @@
 
 // Cutting extracts out of a list: starts-with or contains, byte for byte.
 
-#include "octets.h"
+#include "commun/octets.h"
 #include "wordlist/extraits.h"
 #include "wordlist/liste_fichier.h"
 
@@ -23,7 +23,7 @@ QList<QByteArray> en_liste(const ListeChaines& l)
 {
     QList<QByteArray> v;
     for (std::size_t i = 0; i < l.size(); ++i)
-        v.append(qb(l[i]));
+        v.append(octets(l[i]));
     return v;
 }
 
@@ -65,7 +65,7 @@ void TestExtraits::extraire()
 
     const ListeChaines mots =
         liste_de({"abaisser", octets("abb\xE9"), "Abel", "cabane", octets("\xE9t\xE9"), octets("ferm\xE9" "e")});
-    const ListeChaines extrait = ::extraire(mots, sb(debut), sb(contenu));
+    const ListeChaines extrait = ::extraire(mots, chaine(debut), chaine(contenu));
     QCOMPARE(en_liste(extrait), attendu);
 }
 
@@ -94,4 +94,4 @@ void TestExtraits::extrait_d_un_fichier_lu()
 }
 
 QTEST_GUILESS_MAIN(TestExtraits)
-#include "test_extraits.moc"
+#include "tst_extraits.moc"

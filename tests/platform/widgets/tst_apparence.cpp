@@ -187,4 +187,4 @@ void TestApparence::focus_au_clavier()
 }
 
 QTEST_MAIN(TestApparence)
-#include "test_apparence.moc"
+#include "tst_apparence.moc"

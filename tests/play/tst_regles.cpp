@@ -28,6 +28,8 @@ class TestRegles : public QObject {
     Q_OBJECT
 
 private slots:
+    void longueur_minimale_data();
+    void longueur_minimale();
     void essais_data();
     void essais();
     void masque_data();
@@ -47,6 +49,26 @@ private slots:
     void pression_compte();
     void textes_de_fin();
 };
+
+void TestRegles::longueur_minimale_data()
+{
+    QTest::addColumn<int>("index");
+    QTest::addColumn<int>("longueur");
+
+    QTest::newRow("tous") << 0 << 1;
+    QTest::newRow(">= 5 lettres") << 1 << 5;
+    QTest::newRow(">= 7 lettres") << 2 << 7;
+    QTest::newRow(">= 9 lettres") << 3 << 9;
+    QTest::newRow("none selected") << -1 << 1;
+    QTest::newRow("beyond the items") << 4 << 1;
+}
+
+void TestRegles::longueur_minimale()
+{
+    QFETCH(int, index);
+    QFETCH(int, longueur);
+    QCOMPARE(::longueur_min_pour_choix(index), longueur);
+}
 
 void TestRegles::essais_data()
 {
@@ -87,7 +109,7 @@ void TestRegles::essais()
     QFETCH(QByteArray, mot);
     QFETCH(int, precedent);
     QFETCH(int, attendu);
-    QCOMPARE(essais_pour_choix(choix, octets(mot), precedent), attendu);
+    QCOMPARE(essais_pour_choix(choix, chaine(mot), precedent), attendu);
 }
 
 void TestRegles::masque_data()
@@ -127,11 +149,11 @@ void TestRegles::masque()
     QFETCH(QByteArray, attendu);
 
     EtatJeu etat;
-    etat.mot_tire = octets(mot_tire);
+    etat.mot_tire = chaine(mot_tire);
     etat.mot_sans_accents = SansAccents(etat.mot_tire);
     etat.liste_en_minuscules = minuscules;
-    etat.lettres_trouvees = octets(trouvees);
-    QCOMPARE(qoctets(ConstruireMasque(etat)), attendu);
+    etat.lettres_trouvees = chaine(trouvees);
+    QCOMPARE(octets(ConstruireMasque(etat)), attendu);
 }
 
 void TestRegles::nouveau_mot_remet_la_partie_a_zero()
@@ -273,12 +295,12 @@ void TestRegles::jugement()
         juger_lettre(etat, legende, choix == choix_sans_limite);
         QVERIFY(etat.resultat_partie.empty());
     }
-    QTEST(qoctets(etat.lettres_trouvees), "trouvees");
-    QTEST(qoctets(etat.lettres_incorrectes), "incorrectes");
+    QTEST(octets(etat.lettres_trouvees), "trouvees");
+    QTEST(octets(etat.lettres_incorrectes), "incorrectes");
     QTEST(etat.nb_reussis, "reussis");
     QTEST(etat.nb_rates, "rates");
     QTEST(etat.essais_restants, "essais");
-    QTEST(qoctets(etat.masque), "masque");
+    QTEST(octets(etat.masque), "masque");
     QCOMPARE(etat.lettres_restantes, 26 - static_cast<int>(legendes.size()));
 }
 
@@ -306,7 +328,7 @@ void TestRegles::decision()
     QFETCH(Issue, attendu);
 
     EtatJeu etat;
-    etat.masque = octets(masque);
+    etat.masque = chaine(masque);
     etat.essais_restants = essais;
     etat.lettres_restantes = restantes;
     QCOMPARE(decider_fin(etat), attendu);
@@ -413,4 +435,4 @@ void TestRegles::textes_de_fin()
 }
 
 QTEST_GUILESS_MAIN(TestRegles)
-#include "test_regles.moc"
+#include "tst_regles.moc"

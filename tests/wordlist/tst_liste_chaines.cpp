@@ -3,7 +3,7 @@
 
 // The lists of texts that share one store.
 
-#include "octets.h"
+#include "commun/octets.h"
 #include "wordlist/liste_chaines.h"
 #include "wordlist/liste_fichier.h"
 
@@ -30,13 +30,13 @@ void TestListeChaines::ajout_d_un_element_de_la_liste()
         liste.push_back(liste[static_cast<std::size_t>(i % 2)]);
     QCOMPARE(liste.size(), std::size_t{2002});
     for (std::size_t i = 0; i < liste.size(); ++i)
-        QCOMPARE(qb(liste[i]), i % 2 == 0 ? octets("premier") : octets("second"));
+        QCOMPARE(octets(liste[i]), i % 2 == 0 ? octets("premier") : octets("second"));
 
     // A part of an item, and an empty text.
     liste.push_back(liste[0].substr(3, 3));
     liste.push_back(std::string_view{});
-    QCOMPARE(qb(liste[2002]), octets("mie"));
-    QCOMPARE(qb(liste[2003]), octets(""));
+    QCOMPARE(octets(liste[2002]), octets("mie"));
+    QCOMPARE(octets(liste[2003]), octets(""));
 }
 
 void TestListeChaines::ajouter_et_vider()
@@ -50,7 +50,7 @@ void TestListeChaines::ajouter_et_vider()
     liste.clear();
     QVERIFY(liste.empty());
     liste.push_back("b");
-    QCOMPARE(qb(liste[0]), octets("b"));
+    QCOMPARE(octets(liste[0]), octets("b"));
 }
 
 void TestListeChaines::ajout_a_une_liste_partagee()
@@ -89,17 +89,17 @@ void TestListeChaines::champs_longs()
     const ListeLue lue = lire_liste("a;" + long_brut + "\r\n" + long_repare + ";b\r\nc;d\r\n", 1);
     QCOMPARE(lue.mots.size(), std::size_t{3});
     QCOMPARE(lue.definitions[0].size(), long_brut.size());
-    QCOMPARE(qb(lue.mots[1]), qb(std::string(40000, 'y') + "\xE9"));
-    QCOMPARE(qb(lue.definitions[1]), octets("b"));
-    QCOMPARE(qb(lue.mots[2]), octets("c"));
-    QCOMPARE(qb(lue.definitions[2]), octets("d"));
+    QCOMPARE(octets(lue.mots[1]), octets(std::string(40000, 'y') + "\xE9"));
+    QCOMPARE(octets(lue.definitions[1]), octets("b"));
+    QCOMPARE(octets(lue.mots[2]), octets("c"));
+    QCOMPARE(octets(lue.definitions[2]), octets("d"));
 
     ListeChaines ajoutee;
     ajoutee.push_back(long_brut);
     ajoutee.push_back("z");
     QCOMPARE(ajoutee[0].size(), long_brut.size());
-    QCOMPARE(qb(ajoutee[1]), octets("z"));
+    QCOMPARE(octets(ajoutee[1]), octets("z"));
 }
 
 QTEST_GUILESS_MAIN(TestListeChaines)
-#include "test_liste_chaines.moc"
+#include "tst_liste_chaines.moc"

@@ -291,4 +291,4 @@ void TestDialogueFinPartie::couleurs_et_police_du_jeu()
 }
 
 QTEST_MAIN(TestDialogueFinPartie)
-#include "test_dialogue_fin_partie.moc"
+#include "tst_dialogue_fin_partie.moc"

@@ -65,7 +65,7 @@ void TestProgrammes::adresse()
 {
     QFETCH(QByteArray, mot);
     QFETCH(QByteArray, attendu);
-    QCOMPARE(qoctets(adresse_recherche("https://e.test", octets(mot))), attendu);
+    QCOMPARE(octets(adresse_recherche("https://e.test", chaine(mot))), attendu);
 }
 
 void TestProgrammes::recherche_data()
@@ -98,7 +98,7 @@ void TestProgrammes::recherche()
     QFETCH(QByteArray, mot);
     QFETCH(QString, cible);
 
-    const lanceur::Lancement l = lancement_recherche(octets(base), octets(mot));
+    const lanceur::Lancement l = lancement_recherche(chaine(base), chaine(mot));
     QCOMPARE(l.genre, lanceur::Lancement::Genre::adresse);
     QCOMPARE(l.cible, cible);
     QVERIFY(l.arguments.isEmpty());
@@ -142,7 +142,7 @@ void TestProgrammes::editeur_windows()
         demandes.push_back(chemin);
         return chemin.find("(x86)") == std::string::npos ? premier : second;
     };
-    QCOMPARE(qoctets(::editeur_windows(existe)), attendu);
+    QCOMPARE(octets(::editeur_windows(existe)), attendu);
     // With the first path present, the second is not looked at.
     QCOMPARE(demandes.size(), premier ? std::size_t(1) : std::size_t(2));
 }
@@ -188,4 +188,4 @@ void TestProgrammes::lancements_passent_par_le_lanceur()
 }
 
 QTEST_GUILESS_MAIN(TestProgrammes)
-#include "test_programmes.moc"
+#include "tst_programmes.moc"

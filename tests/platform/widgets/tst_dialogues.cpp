@@ -478,4 +478,4 @@ void TestDialogues::choix_couleur()
 }
 
 QTEST_MAIN(TestDialogues)
-#include "test_dialogues.moc"
+#include "tst_dialogues.moc"

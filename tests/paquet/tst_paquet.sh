@@ -10,12 +10,10 @@
 set -euo pipefail
 construction=$1
 ici=$2
+source "$ici/commun.sh"
 
-# The game is closed the way a player closes it, through the window manager:
-# the whole test runs on a private X server with openbox.
-if [ -z "${TALVOREEN_PAQUET_SUR_BUREAU:-}" ]; then
-  TALVOREEN_PAQUET_SUR_BUREAU=1 exec "$ici/../bureau/sur_bureau.sh" "$0" "$@"
-fi
+# The game is closed the way a player closes it, through the window manager.
+sur_bureau "$@"
 
 tmp=$(mktemp -d)
 pids=()
@@ -24,15 +22,8 @@ nettoyer() {
   rm -rf "$tmp"
 }
 trap nettoyer EXIT
-echec() {
-  echo "ÉCHEC : $*" >&2
-  [ -f "$tmp/jeu.log" ] && cat "$tmp/jeu.log" >&2
-  exit 1
-}
 
-# Package into a folder of our own, so that two runs never share CPack's staging area.
-cpack -G DEB -B "$tmp/paquet" --config "$construction/CPackConfig.cmake" >"$tmp/cpack.log" 2>&1 \
-  || { cat "$tmp/cpack.log"; echec "cpack"; }
+empaqueter DEB
 deb=$(ls "$tmp"/paquet/talvoreen_*_amd64.deb)
 [[ $(basename "$deb") =~ ^talvoreen_[0-9.]+_amd64\.deb$ ]] || echec "nom du paquet : $deb"
 # Debian's own checks: the copyright file, the manual page, the binary, the layout.
@@ -55,7 +46,7 @@ desktop-file-validate "$desktop" || echec "entrée de menu"
 appstreamcli validate --no-net "$racine/usr/share/metainfo/org.talvoreen.Talvoreen.metainfo.xml" \
   || echec "metainfo"
 
-avant=$(cd "$racine" && find . -printf '%p %s %T@\n' | sort)
+avant=$(etat "$racine")
 joueur=$tmp/joueur
 mkdir -p "$joueur"
 exec_ligne=$(sed -n 's/^Exec=//p' "$desktop")
@@ -80,11 +71,8 @@ kill -0 "$jeu" 2>/dev/null && echec "le jeu ne se ferme pas"
 wait "$jeu" || { cat "$tmp/jeu.log"; echec "code de sortie du jeu"; }
 
 donnees=$joueur/.local/share/Talvoreen
-printf '%s\r\n' "$racine/usr/share/games/talvoreen/dictionnaires" "mini liste 1461 mots.txt" 0 3 11597567 \
-  "" "" "" "" "" >"$tmp/attendu.ini"
-cmp "$tmp/attendu.ini" "$donnees/talvoreen.ini" || { od -c "$donnees/talvoreen.ini" | head; echec "réglages"; }
-[ -f "$donnees/mem_1.txt" ] && [ ! -s "$donnees/mem_1.txt" ] || echec "journal des résultats"
-[ "$(cd "$donnees" && ls -A | sort | tr '\n' ' ')" = "mem_1.txt talvoreen.ini " ] || echec "fichiers en trop : $(ls -A "$donnees")"
-apres=$(cd "$racine" && find . -printf '%p %s %T@\n' | sort)
+verifier_premiers_fichiers "$donnees" "$racine/usr/share/games/talvoreen/dictionnaires"
+verifier_seuls_fichiers_du_joueur "$donnees"
+apres=$(etat "$racine")
 [ "$avant" = "$apres" ] || { diff <(echo "$avant") <(echo "$apres"); echec "écrit dans l'arborescence installée"; }
 echo "paquet $(basename "$deb") : correct"

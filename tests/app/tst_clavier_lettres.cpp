@@ -257,4 +257,4 @@ void TestClavierLettres::annonce_sur_une_lettre()
 }
 
 QTEST_MAIN(TestClavierLettres)
-#include "test_clavier_lettres.moc"
+#include "tst_clavier_lettres.moc"

@@ -73,4 +73,4 @@ void TestSysteme::deplacer_pointeur()
 }
 
 QTEST_MAIN(TestSysteme)
-#include "test_systeme.moc"
+#include "tst_systeme.moc"

@@ -122,4 +122,4 @@ void TestInstanceUnique::reclamation_entre_comptes()
 }
 
 QTEST_GUILESS_MAIN(TestInstanceUnique)
-#include "test_instance_unique.moc"
+#include "tst_instance_unique.moc"

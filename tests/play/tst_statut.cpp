@@ -22,6 +22,8 @@ private slots:
     void lettres_incorrectes();
     void nombre_lettres_data();
     void nombre_lettres();
+    void nombre_mots_data();
+    void nombre_mots();
     void titre();
     void gauche_data();
     void gauche();
@@ -47,8 +49,8 @@ void TestStatut::essais()
     QFETCH(int, essais);
     QFETCH(QByteArray, attendu);
     QFETCH(QByteArray, dit);
-    QCOMPARE(qoctets(texte_essais(essais)), attendu);
-    QCOMPARE(qoctets(essais_dits(essais)), dit);
+    QCOMPARE(octets(texte_essais(essais)), attendu);
+    QCOMPARE(octets(essais_dits(essais)), dit);
 }
 
 void TestStatut::lettres_incorrectes_data()
@@ -66,7 +68,7 @@ void TestStatut::lettres_incorrectes()
 {
     QFETCH(QByteArray, lettres);
     QFETCH(QByteArray, attendu);
-    QCOMPARE(qoctets(texte_lettres_incorrectes(octets(lettres))), attendu);
+    QCOMPARE(octets(texte_lettres_incorrectes(chaine(lettres))), attendu);
 }
 
 void TestStatut::nombre_lettres_data()
@@ -90,13 +92,35 @@ void TestStatut::nombre_lettres()
 {
     QFETCH(QByteArray, mot);
     QFETCH(QByteArray, attendu);
-    QCOMPARE(qoctets(texte_nombre_lettres(octets(mot))), attendu);
+    QCOMPARE(octets(texte_nombre_lettres(chaine(mot))), attendu);
+}
+
+void TestStatut::nombre_mots_data()
+{
+    QTest::addColumn<qulonglong>("n");
+    QTest::addColumn<QByteArray>("attendu");
+
+    QTest::newRow("0") << 0ULL << QByteArray(" 0 mots ou expressions");
+    QTest::newRow("12") << 12ULL << QByteArray(" 12 mots ou expressions");
+    QTest::newRow("999") << 999ULL << QByteArray(" 999 mots ou expressions");
+    QTest::newRow("1000") << 1000ULL << QByteArray("1 000 mots ou expressions");
+    QTest::newRow("1461") << 1461ULL << QByteArray("1 461 mots ou expressions");
+    QTest::newRow("12345") << 12345ULL << QByteArray("12 345 mots ou expressions");
+    QTest::newRow("1234567: one blank only") << 1234567ULL << QByteArray("1234 567 mots ou expressions");
+    QTest::newRow("1000005") << 1000005ULL << QByteArray("1000 005 mots ou expressions");
+}
+
+void TestStatut::nombre_mots()
+{
+    QFETCH(qulonglong, n);
+    QFETCH(QByteArray, attendu);
+    QCOMPARE(octets(::texte_nombre_mots(static_cast<std::size_t>(n))), attendu);
 }
 
 void TestStatut::titre()
 {
-    QCOMPARE(qoctets(texte_titre(true)), QByteArray("talvoreen"));
-    QCOMPARE(qoctets(texte_titre(false)), QByteArray("TALVOREEN"));
+    QCOMPARE(octets(texte_titre(true)), QByteArray("talvoreen"));
+    QCOMPARE(octets(texte_titre(false)), QByteArray("TALVOREEN"));
 }
 
 void TestStatut::gauche_data()
@@ -154,4 +178,4 @@ void TestStatut::ajustement()
 }
 
 QTEST_GUILESS_MAIN(TestStatut)
-#include "test_statut.moc"
+#include "tst_statut.moc"

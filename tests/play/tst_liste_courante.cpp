@@ -119,4 +119,4 @@ void TestListeCourante::casse_de_la_liste()
 }
 
 QTEST_GUILESS_MAIN(TestListeCourante)
-#include "test_liste_courante.moc"
+#include "tst_liste_courante.moc"

@@ -28,10 +28,10 @@ EtatJeu etat_extrait(const QByteArrayList& mots, const QByteArray& motif, bool m
 {
     EtatJeu etat;
     for (const QByteArray& m : mots)
-        etat.liste_extrait.push_back(octets(m));
+        etat.liste_extrait.push_back(chaine(m));
     etat.liste_mots = etat.liste_extrait;
     etat.mode_extrait = true;
-    etat.motif_extrait = octets(motif);
+    etat.motif_extrait = chaine(motif);
     etat.liste_en_minuscules = minuscules;
     etat.nb_essais_max = essais_precedents;
     return etat;
@@ -49,11 +49,11 @@ bool decide_presse_par_presse(const QByteArray& mot, const QByteArray& motif, bo
                               int essais_precedents)
 {
     EtatJeu etat;
-    etat.mot_tire = octets(mot);
+    etat.mot_tire = chaine(mot);
     etat.liste_en_minuscules = minuscules;
     etat.nb_essais_max = essais_precedents;
     preparer_nouveau_mot(etat, choix);
-    for (char c : octets(motif)) {
+    for (char c : chaine(motif)) {
         const char majuscule = majuscules_ascii(std::string(1, c)).front();
         if (majuscule < 'A' || majuscule > 'Z')
             continue;
@@ -70,7 +70,7 @@ enum class Changement { extrait_recoupe, mot_ajoute, motif, regle_7_vies, regle_
 
 Q_DECLARE_METATYPE(Changement)
 
-class TestMotif : public QObject {
+class TestQuitterExtrait : public QObject {
     Q_OBJECT
 
 private slots:
@@ -80,7 +80,7 @@ private slots:
     void reponse_gardee_tant_que_rien_ne_change();
 };
 
-void TestMotif::une_passe_comme_presse_par_presse_data()
+void TestQuitterExtrait::une_passe_comme_presse_par_presse_data()
 {
     QTest::addColumn<QByteArrayList>("mots");
     QTest::addColumn<QByteArray>("motif");
@@ -126,7 +126,7 @@ void TestMotif::une_passe_comme_presse_par_presse_data()
     QTest::newRow("an empty extract") << QByteArrayList{} << alphabet << true << choix_5 << 0 << true;
 }
 
-void TestMotif::une_passe_comme_presse_par_presse()
+void TestQuitterExtrait::une_passe_comme_presse_par_presse()
 {
     QFETCH(QByteArrayList, mots);
     QFETCH(QByteArray, motif);
@@ -144,7 +144,7 @@ void TestMotif::une_passe_comme_presse_par_presse()
     }
 }
 
-void TestMotif::reponse_gardee_tant_que_rien_ne_change_data()
+void TestQuitterExtrait::reponse_gardee_tant_que_rien_ne_change_data()
 {
     QTest::addColumn<QByteArrayList>("mots");
     QTest::addColumn<QByteArray>("motif");
@@ -171,7 +171,7 @@ void TestMotif::reponse_gardee_tant_que_rien_ne_change_data()
         << QByteArrayList{"loup"} << QByteArray("xyz") << aucun_choix << 3 << Changement::essais_precedents << true;
 }
 
-void TestMotif::reponse_gardee_tant_que_rien_ne_change()
+void TestQuitterExtrait::reponse_gardee_tant_que_rien_ne_change()
 {
     QFETCH(QByteArrayList, mots);
     QFETCH(QByteArray, motif);
@@ -209,5 +209,5 @@ void TestMotif::reponse_gardee_tant_que_rien_ne_change()
     QCOMPARE(quitter(etat, choix), !quitte_avant);
 }
 
-QTEST_GUILESS_MAIN(TestMotif)
-#include "test_motif.moc"
+QTEST_GUILESS_MAIN(TestQuitterExtrait)
+#include "tst_quitter_extrait.moc"

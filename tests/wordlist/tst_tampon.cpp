@@ -119,4 +119,4 @@ void TestTampon::bloc_d_une_liste_remplacee_repris_aussitot()
 }
 
 QTEST_GUILESS_MAIN(TestTampon)
-#include "test_tampon.moc"
+#include "tst_tampon.moc"

@@ -2,9 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Reading word-list files: lines, entries and definitions, the minimum
-// length, the count text, and files that are not what they should be.
+// length, and files that are not what they should be.
 
-#include "octets.h"
+#include "commun/fichiers.h"
+#include "commun/octets.h"
 #include "reference_litterale.h"
 #include "wordlist/liste_fichier.h"
 #include "wordlist/tampon.h"
@@ -19,37 +20,31 @@ QList<QByteArray> en_liste(const ListeChaines& l)
 {
     QList<QByteArray> v;
     for (std::size_t i = 0; i < l.size(); ++i)
-        v.append(qb(l[i]));
+        v.append(octets(l[i]));
     return v;
 }
 
 // Reads a list the way the window does.
 ListeLue lire_fichier(const QString& chemin, int longueur_min)
 {
-    ResultatLecture r = lire_fichier_liste(QFile::encodeName(chemin).toStdString(), longueur_min);
+    ResultatLecture r = lire_fichier_liste(chemin.toStdU16String(), longueur_min);
     return r.etat == ResultatLecture::Etat::lue ? std::move(r.liste) : ListeLue{};
 }
 
-bool ecrire(const QString& chemin, const std::string& octets)
-{
-    QFile f(chemin);
-    return f.open(QIODevice::WriteOnly) && f.write(octets.data(), qint64(octets.size())) == qint64(octets.size());
-}
-
-// Checks the three lists read from `octets` against the reading done step
+// Checks the three lists read from `texte` against the reading done step
 // by step.
-void comparer_au_pas_a_pas(const std::string& octets, int longueur_min, const ListeLue& lue)
+void comparer_au_pas_a_pas(const std::string& texte, int longueur_min, const ListeLue& lue)
 {
     QList<QByteArray> lignes;
     QList<QByteArray> mots;
     QList<QByteArray> definitions;
-    for (const std::string& l : litteral::decouper_lignes_litterale(octets)) {
-        lignes.append(qb(l));
+    for (const std::string& l : litteral::decouper_lignes_litterale(texte)) {
+        lignes.append(octets(l));
         std::string e;
         std::string d;
         if (litteral::analyser_ligne_litterale(l, longueur_min, e, d)) {
-            mots.append(qb(e));
-            definitions.append(qb(d));
+            mots.append(octets(e));
+            definitions.append(octets(d));
         }
     }
     QCOMPARE(en_liste(lue.lignes), lignes);
@@ -57,9 +52,9 @@ void comparer_au_pas_a_pas(const std::string& octets, int longueur_min, const Li
     QCOMPARE(en_liste(lue.definitions), definitions);
 }
 
-void comparer_au_pas_a_pas(const std::string& octets, int longueur_min)
+void comparer_au_pas_a_pas(const std::string& texte, int longueur_min)
 {
-    comparer_au_pas_a_pas(octets, longueur_min, lire_liste(octets, longueur_min));
+    comparer_au_pas_a_pas(texte, longueur_min, lire_liste(texte, longueur_min));
 }
 
 }  // namespace
@@ -88,17 +83,11 @@ private slots:
     void ligne_de_dix_megaoctets();
     void fichier_trop_grand_refuse();
     void fichier_absent_illisible();
-
-    void texte_nombre_mots_data();
-    void texte_nombre_mots();
-
-    void longueur_min_pour_choix_data();
-    void longueur_min_pour_choix();
 };
 
 void TestListeFichier::decouper_lignes_data()
 {
-    QTest::addColumn<QByteArray>("octets");
+    QTest::addColumn<QByteArray>("texte");
     QTest::addColumn<QList<QByteArray>>("lignes");
 
     using L = QList<QByteArray>;
@@ -117,13 +106,13 @@ void TestListeFichier::decouper_lignes_data()
 
 void TestListeFichier::decouper_lignes()
 {
-    QFETCH(QByteArray, octets);
+    QFETCH(QByteArray, texte);
     QFETCH(QList<QByteArray>, lignes);
-    QCOMPARE(en_liste(lire_liste(sb(octets), 1).lignes), lignes);
+    QCOMPARE(en_liste(lire_liste(chaine(texte), 1).lignes), lignes);
 
     QList<QByteArray> pas_a_pas;
-    for (const std::string& l : litteral::decouper_lignes_litterale(sb(octets)))
-        pas_a_pas.append(qb(l));
+    for (const std::string& l : litteral::decouper_lignes_litterale(chaine(texte)))
+        pas_a_pas.append(octets(l));
     QCOMPARE(pas_a_pas, lignes);
 }
 
@@ -181,20 +170,20 @@ void TestListeFichier::analyser_ligne()
 
     std::string e;
     std::string d;
-    QCOMPARE(::analyser_ligne(sb(ligne), longueur_min, e, d), gardee);
-    QCOMPARE(qb(e), entree);
+    QCOMPARE(::analyser_ligne(chaine(ligne), longueur_min, e, d), gardee);
+    QCOMPARE(octets(e), entree);
     if (gardee)
-        QCOMPARE(qb(d), definition);
+        QCOMPARE(octets(d), definition);
 
     std::string le;
     std::string ld;
-    QCOMPARE(litteral::analyser_ligne_litterale(sb(ligne), longueur_min, le, ld), gardee);
-    QCOMPARE(qb(le), entree);
+    QCOMPARE(litteral::analyser_ligne_litterale(chaine(ligne), longueur_min, le, ld), gardee);
+    QCOMPARE(octets(le), entree);
     if (gardee)
-        QCOMPARE(qb(ld), definition);
+        QCOMPARE(octets(ld), definition);
 
     // The same line among others, read as a list.
-    const ListeLue lue = lire_liste("avant-propos;a\r\n" + sb(ligne) + "\r\napres-demain;b", longueur_min);
+    const ListeLue lue = lire_liste("avant-propos;a\r\n" + chaine(ligne) + "\r\napres-demain;b", longueur_min);
     const ListeChaines& mots = lue.mots;
     const ListeChaines& definitions = lue.definitions;
     QList<QByteArray> attendus_mots{"avant-propos"};
@@ -283,11 +272,11 @@ void TestListeFichier::lecture_comme_pas_a_pas()
     std::mt19937 alea(7);
     for (int essai = 0; essai < 300; ++essai) {
         const std::size_t sorte = essai % 2 == 0 ? morceaux.size() - 1 : morceaux.size();
-        std::string octets;
-        for (std::size_t t = alea() % static_cast<unsigned>(taille_max); octets.size() < t;)
-            octets += sb(morceaux[static_cast<qsizetype>(alea() % sorte)]);
+        std::string texte;
+        for (std::size_t t = alea() % static_cast<unsigned>(taille_max); texte.size() < t;)
+            texte += chaine(morceaux[static_cast<qsizetype>(alea() % sorte)]);
         for (const int longueur_min : {1, 5, 7, 9, 0}) {
-            comparer_au_pas_a_pas(octets, longueur_min);
+            comparer_au_pas_a_pas(texte, longueur_min);
             if (QTest::currentTestFailed())
                 return;
         }
@@ -299,12 +288,12 @@ void TestListeFichier::lignes_plus_nombreuses_que_l_echantillon_ne_l_annonce()
     // The tables are reserved from the lines of the first 64 KiB: here
     // they hold long lines, and the many short ones after them make the
     // tables grow on the way.
-    std::string octets;
-    while (octets.size() < 80 * 1024)
-        octets += std::string(2000, 'x') + ";longue d\xC3\xA9" "finition\r\n";
+    std::string texte;
+    while (texte.size() < 80 * 1024)
+        texte += std::string(2000, 'x') + ";longue d\xC3\xA9" "finition\r\n";
     for (int i = 0; i < 200'000; ++i)
-        octets += (i % 3 == 0) ? "\xC3\xA9t\xC3\xA9\n" : (i % 3 == 1) ? "mot;sens\n" : "a\n";
-    comparer_au_pas_a_pas(octets, 1);
+        texte += (i % 3 == 0) ? "\xC3\xA9t\xC3\xA9\n" : (i % 3 == 1) ? "mot;sens\n" : "a\n";
+    comparer_au_pas_a_pas(texte, 1);
 }
 
 void TestListeFichier::lue_dans_la_memoire_d_une_liste_liberee_data()
@@ -350,13 +339,13 @@ void TestListeFichier::lue_dans_la_memoire_d_une_liste_liberee()
     std::string octets_second = liste(taille - std::size_t(plus_court), apres, std::size(apres));
     if (nul)
         octets_second[taille / 4 * 3] = '\0';
-    QVERIFY(ecrire(premier, octets_premier));
-    QVERIFY(ecrire(second, octets_second));
+    QVERIFY(ecrire_octets(premier, octets(octets_premier)));
+    QVERIFY(ecrire_octets(second, octets(octets_second)));
 
     const char* place_premier = nullptr;
     {
         const ListeLue lue = lire_fichier(premier, 1);
-        QCOMPARE(qb(lue.mots[0]), QByteArray("premier"));
+        QCOMPARE(octets(lue.mots[0]), QByteArray("premier"));
         place_premier = lue.mots[0].data();
     }
     const ListeLue lue = lire_fichier(second, 1);
@@ -369,12 +358,12 @@ void TestListeFichier::octets_quelconques_lus_par_les_regles()
 {
     // Random bytes: whatever comes out, it must be what the rules give.
     std::mt19937 alea(99);
-    std::string octets(64 * 1024, '\0');
-    for (char& c : octets)
+    std::string texte(64 * 1024, '\0');
+    for (char& c : texte)
         c = static_cast<char>(alea() % 255 + 1);  // no NUL, which would end the text
-    const ListeLue lue = lire_liste(octets, 1);
+    const ListeLue lue = lire_liste(texte, 1);
 
-    const std::vector<std::string> lignes = litteral::decouper_lignes_litterale(octets);
+    const std::vector<std::string> lignes = litteral::decouper_lignes_litterale(texte);
     QCOMPARE(lue.lignes.size(), lignes.size());
     std::size_t k = 0;
     for (const std::string& l : lignes) {
@@ -383,8 +372,8 @@ void TestListeFichier::octets_quelconques_lus_par_les_regles()
         if (!litteral::analyser_ligne_litterale(l, 1, e, d))
             continue;
         QVERIFY(k < lue.mots.size());
-        QCOMPARE(qb(lue.mots[k]), qb(e));
-        QCOMPARE(qb(lue.definitions[k]), qb(d));
+        QCOMPARE(octets(lue.mots[k]), octets(e));
+        QCOMPARE(octets(lue.definitions[k]), octets(d));
         ++k;
     }
     QCOMPARE(lue.mots.size(), k);
@@ -403,9 +392,9 @@ void TestListeFichier::ligne_de_dix_megaoctets()
     QCOMPARE(lue.mots.size(), std::size_t{1});
     const std::string_view entree = lue.mots[0];
     QCOMPARE(entree.size(), 10'000'000 / motif.size() * 4 - 1);
-    QCOMPARE(qb(entree.substr(0, 8)), octets("\xE9t\xE8 \xE9t\xE8 "));
+    QCOMPARE(octets(entree.substr(0, 8)), octets("\xE9t\xE8 \xE9t\xE8 "));
     QVERIFY(entree.find('\xC3') == std::string_view::npos);
-    QCOMPARE(qb(lue.definitions[0]), octets(""));
+    QCOMPARE(octets(lue.definitions[0]), octets(""));
 }
 
 void TestListeFichier::fichier_trop_grand_refuse()
@@ -419,7 +408,7 @@ void TestListeFichier::fichier_trop_grand_refuse()
     if (!f.resize(qint64(taille_liste_max) + 1))
         QSKIP("this file system cannot hold a sparse file of 4 GiB");
     f.close();
-    const ResultatLecture r = lire_fichier_liste(QFile::encodeName(f.fileName()).toStdString(), 1);
+    const ResultatLecture r = lire_fichier_liste(f.fileName().toStdU16String(), 1);
     QCOMPARE(int(r.etat), int(ResultatLecture::Etat::trop_grande));
     QVERIFY(r.liste.lignes.empty());
 }
@@ -428,52 +417,10 @@ void TestListeFichier::fichier_absent_illisible()
 {
     QTemporaryDir dossier;
     const ResultatLecture r =
-        lire_fichier_liste(QFile::encodeName(dossier.filePath(QStringLiteral("absente.txt"))).toStdString(), 1);
+        lire_fichier_liste(dossier.filePath(QStringLiteral("absente.txt")).toStdU16String(), 1);
     QCOMPARE(int(r.etat), int(ResultatLecture::Etat::illisible));
     QVERIFY(!r.erreur.empty());
 }
 
-void TestListeFichier::texte_nombre_mots_data()
-{
-    QTest::addColumn<qulonglong>("n");
-    QTest::addColumn<QByteArray>("attendu");
-
-    QTest::newRow("0") << 0ULL << octets(" 0 mots ou expressions");
-    QTest::newRow("12") << 12ULL << octets(" 12 mots ou expressions");
-    QTest::newRow("999") << 999ULL << octets(" 999 mots ou expressions");
-    QTest::newRow("1000") << 1000ULL << octets("1 000 mots ou expressions");
-    QTest::newRow("1461") << 1461ULL << octets("1 461 mots ou expressions");
-    QTest::newRow("12345") << 12345ULL << octets("12 345 mots ou expressions");
-    QTest::newRow("1234567: one blank only") << 1234567ULL << octets("1234 567 mots ou expressions");
-    QTest::newRow("1000005") << 1000005ULL << octets("1000 005 mots ou expressions");
-}
-
-void TestListeFichier::texte_nombre_mots()
-{
-    QFETCH(qulonglong, n);
-    QFETCH(QByteArray, attendu);
-    QCOMPARE(qb(::texte_nombre_mots(static_cast<std::size_t>(n))), attendu);
-}
-
-void TestListeFichier::longueur_min_pour_choix_data()
-{
-    QTest::addColumn<int>("index");
-    QTest::addColumn<int>("longueur");
-
-    QTest::newRow("tous") << 0 << 1;
-    QTest::newRow(">= 5 lettres") << 1 << 5;
-    QTest::newRow(">= 7 lettres") << 2 << 7;
-    QTest::newRow(">= 9 lettres") << 3 << 9;
-    QTest::newRow("none selected") << -1 << 1;
-    QTest::newRow("beyond the items") << 4 << 1;
-}
-
-void TestListeFichier::longueur_min_pour_choix()
-{
-    QFETCH(int, index);
-    QFETCH(int, longueur);
-    QCOMPARE(::longueur_min_pour_choix(index), longueur);
-}
-
 QTEST_GUILESS_MAIN(TestListeFichier)
-#include "test_liste_fichier.moc"
+#include "tst_liste_fichier.moc"

@@ -153,4 +153,4 @@ void TestLanceur::programme_absent_echoue()
 }
 
 QTEST_GUILESS_MAIN(TestLanceur)
-#include "test_lanceur.moc"
+#include "tst_lanceur.moc"

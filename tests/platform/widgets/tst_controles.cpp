@@ -754,4 +754,4 @@ void TestControles::groupe_radio_un_arret_de_tabulation()
 }
 
 QTEST_MAIN(TestControles)
-#include "test_controles.moc"
+#include "tst_controles.moc"

@@ -238,7 +238,7 @@ void TestAnnonces::annonce_differee()
         else
             presser(etat, c);
     }
-    QCOMPARE(annonce.texte(), octets(attendu));
+    QCOMPARE(annonce.texte(), chaine(attendu));
 }
 
 QTEST_GUILESS_MAIN(TestAnnonces)

@@ -738,8 +738,8 @@ void TestPartie::deux_comptes_sur_une_copie_partagee()
     if (::geteuid() != 0 || QStandardPaths::findExecutable(QStringLiteral("setpriv")).isEmpty())
         QSKIP("another account is played by root through setpriv");
     QTemporaryDir jeu, maison, maison_autre, execution, execution_autre;
-    QVERIFY(ecrire(jeu, QStringLiteral("mem_1.txt"), "ancienne partie\r\n"));
-    QVERIFY(ecrire(jeu, QStringLiteral("dictionnaires/mini liste 1461 mots.txt"), "chat;animal\r\n"));
+    QVERIFY(ecrire_octets(jeu.filePath(QStringLiteral("mem_1.txt")), octets("ancienne partie\r\n")));
+    QVERIFY(ecrire_octets(jeu.filePath(QStringLiteral("dictionnaires/mini liste 1461 mots.txt")), octets("chat;animal\r\n")));
     // The folder and the log every account writes: a game replaces the log
     // with the same permissions.
     QCOMPARE(::chmod(QFile::encodeName(jeu.path()).constData(), 0777), 0);
@@ -780,7 +780,7 @@ void TestPartie::deux_comptes_sur_une_copie_partagee()
     QVERIFY(demarrer(a, false));
     QVERIFY(a_joue(a));
     // What the other account's game draws, told apart in the log.
-    QVERIFY(ecrire(jeu, QStringLiteral("dictionnaires/mini liste 1461 mots.txt"), "chien;ami\r\n"));
+    QVERIFY(ecrire_octets(jeu.filePath(QStringLiteral("dictionnaires/mini liste 1461 mots.txt")), octets("chien;ami\r\n")));
     QVERIFY(demarrer(b, true));
     const bool deux_fenetres = a_joue(b);
     if (deux_fenetres) {

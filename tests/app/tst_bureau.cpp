@@ -381,6 +381,11 @@ void TestBureau::selecteur_ferme_pendant_la_completion()
         }
     } temoin(&montre);
     mot->installEventFilter(&temoin);
+#ifdef _WIN32
+    // Wine on a bare X server does not always give the activation back to
+    // the window that owned the closed chooser, as Windows does.
+    f.activateWindow();
+#endif
     QVERIFY(bureau::attendre([&] { return QApplication::activeWindow() == &f; }));
     QVERIFY(bureau::touche(QStringLiteral("ctrl+F12")));
     QVERIFY2(bureau::attendre([&] { return montre; }), "Ctrl+F12 did not reach the window");
